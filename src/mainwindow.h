@@ -1,0 +1,28 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include <QMainWindow>
+
+class MainWindowForm;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+private slots:
+    void on_button_next_clicked();
+    void on_button_back_clicked();
+    void on_button_finish_clicked();
+    void on_button_close_clicked();
+
+private:
+    void moveToQuestion(int step);
+
+    MainWindowForm *form;
+};
+
+#endif
