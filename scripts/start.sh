@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh g++ cmake make qtbase5-dev
+scripts/install-packages.sh g++ cmake make qtbase5-dev fonts-paratype
 cmake -S . -B build/quiz -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/quiz --parallel
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh g++ cmake make qtbase5-dev
+scripts/install-packages.sh g++ cmake make qtbase5-dev fonts-paratype
 
 cmake -S . -B build/test-qt5 -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build/test-qt5 --parallel

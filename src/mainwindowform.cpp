@@ -1,6 +1,7 @@
 #include "mainwindowform.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMetaObject>
@@ -274,13 +275,22 @@ QWidget *buildQuestionPage(MainWindowForm &form, const QuestionPage &description
     return page;
 }
 
+// The radio buttons show no text, so screen readers announce each by the wording beside it.
 void retranslateQuestionPage(MainWindowForm &form, const QuestionPage &description, const Question &question)
 {
+    QLabel *rowLabels[1 + optionCount] = {};
     for (const PageChild &child : description.children) {
-        if (child.label)
-            (form.*child.label)->setText(translated(child.row == 0 ? question.text : question.options[child.row - 1]));
-        else
+        if (child.label) {
+            QLabel *label = form.*child.label;
+            label->setText(translated(child.row == 0 ? question.text : question.options[child.row - 1]));
+            rowLabels[child.row] = label;
+        } else {
             (form.*child.radioButton)->setText(QString());
+        }
+    }
+    for (const PageChild &child : description.children) {
+        if (child.radioButton)
+            (form.*child.radioButton)->setAccessibleName(rowLabels[child.row]->text());
     }
 }
 
@@ -332,4 +342,10 @@ void MainWindowForm::retranslateForm(QMainWindow *window)
     label_mark->setText(translated(emptyCountText));
     label_4->setText(translated(outOfTenText));
     button_close->setText(translated(closeText));
+}
+
+// The style sheets ask for Trebuchet MS; where it is missing, PT Sans keeps every text inside its box.
+void MainWindowForm::registerFontFallback()
+{
+    QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("PT Sans"));
 }

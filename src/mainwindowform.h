@@ -125,6 +125,8 @@ public:
 
     void setupForm(QMainWindow *window);
     void retranslateForm(QMainWindow *window);
+
+    static void registerFontFallback();
 };
 
 #endif
