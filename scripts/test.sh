@@ -3,8 +3,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh g++ cmake make qtbase5-dev fonts-paratype
+packages=(
+    g++ cmake make qtbase5-dev fonts-paratype
+)
+scripts/install-packages.sh "${packages[@]}"
 
-cmake -S . -B build/test-qt5 -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build/test-qt5 --parallel
-ctest --test-dir build/test-qt5 --output-on-failure
+build_and_test() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" "$@" >/dev/null
+    cmake --build "$dir" --parallel
+    ctest --test-dir "$dir" --output-on-failure
+}
+
+build_and_test build/test-qt5 -DCMAKE_BUILD_TYPE=Debug
