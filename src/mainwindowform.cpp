@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QString>
 
+#include <iterator>
+
 namespace {
 
 const char windowStyle[] = "background-color: rgb(30, 82, 139);";
@@ -222,8 +224,7 @@ const QuestionPage questionPages[] = {
 #undef FORM_LABEL
 #undef FORM_RADIO
 
-static_assert(sizeof questionBank / sizeof *questionBank == sizeof questionPages / sizeof *questionPages,
-              "every question page needs its question");
+static_assert(std::size(questionBank) == std::size(questionPages), "every question page needs its question");
 
 QString translated(const char *sourceText)
 {
@@ -335,7 +336,7 @@ void MainWindowForm::retranslateForm(QMainWindow *window)
     button_next->setText(translated(nextText));
     button_back->setText(translated(backText));
 
-    for (int page = 0; page < int(sizeof questionPages / sizeof *questionPages); ++page)
+    for (std::size_t page = 0; page < std::size(questionPages); ++page)
         retranslateQuestionPage(*this, questionPages[page], questionBank[page]);
 
     label_2->setText(translated(correctAnswersText));
