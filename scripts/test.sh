@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     g++ cmake make qtbase5-dev fonts-paratype
+    xvfb x11-xserver-utils xdotool python3-xlib dbus at-spi2-core python3-pyatspi
 )
 scripts/install-packages.sh "${packages[@]}"
 

@@ -1,0 +1,47 @@
+"""Takes the README's pictures from the real program on a private X server.
+
+usage: screenshots.py QUIZ_PROGRAM OUTPUT_DIRECTORY
+"""
+
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "x11"))
+
+from quizwindow import FINISH, NEXT, QuizWindow, radio_button  # noqa: E402
+from xserver import XServer  # noqa: E402
+
+KEY_ROWS = [1, 4, 3, 4, 3, 2, 3, 1, 4, 4]
+
+
+def save(quiz, path):
+    subprocess.run(["import", "-window", str(quiz.window), path], env=quiz.server.environment(), check=True,
+                   stdin=subprocess.DEVNULL, timeout=60)
+    print("wrote", path)
+
+
+def main(arguments):
+    if len(arguments) != 2:
+        sys.exit(__doc__)
+    program, output = arguments
+    os.makedirs(output, exist_ok=True)
+    with XServer(dpi=96) as server:
+        with QuizWindow(server, [program]) as quiz:
+            for question, row in enumerate(KEY_ROWS, start=1):
+                if question == 2:
+                    # The picture must not give the right answer away.
+                    quiz.click(radio_button(1))
+                    save(quiz, os.path.join(output, "question.png"))
+                quiz.click(radio_button(row))
+                if question < len(KEY_ROWS):
+                    quiz.click(NEXT)
+            quiz.click(FINISH)
+            save(quiz, os.path.join(output, "results.png"))
+            quiz.close_by_window_manager()
+            quiz.wait_for_exit()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,20 @@
+#include "mainwindow.h"
+#include "mainwindowform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStackedWidget>
+
+// Shows the quiz window on its results page with the count given as the only argument written
+// straight in, without any answering: the picture of a known count that the real-window test
+// compares the program's own result with.
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    MainWindowForm::registerFontFallback();
+    MainWindow window;
+    window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->setCurrentIndex(10);
+    window.findChild<QLabel *>(QStringLiteral("label_mark"))->setNum(application.arguments().value(1).toInt());
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,37 @@
+#include "labelfit.h"
+#include "mainwindow.h"
+#include "mainwindowform.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QTextStream>
+
+// Prints, for every text of the window, the space it needs against its box at the resolution and
+// scaling this process runs with. --without-fallback measures the fonts as fontconfig picks them
+// when nothing stands in for Trebuchet MS.
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    if (!application.arguments().contains(QStringLiteral("--without-fallback")))
+        MainWindowForm::registerFontFallback();
+    MainWindow window;
+    auto *count = window.findChild<QLabel *>(QStringLiteral("label_mark"));
+    count->setNum(10);
+    window.show();
+    application.processEvents();
+
+    QTextStream out(stdout);
+    out << "font " << QFontInfo(count->font()).family() << ", " << window.screen()->logicalDotsPerInch()
+        << " logical dpi, scaled by " << window.devicePixelRatioF() << "\n";
+    int cut = 0;
+    const QList<QLabel *> labels = window.findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        const LabelFit fit = LabelFit::measure(*label);
+        cut += fit.fits() ? 0 : 1;
+        out << fit.describe() << "\n";
+    }
+    out << cut << " of " << labels.size() << " texts cut\n";
+    return 0;
+}
