@@ -1,0 +1,93 @@
+#include "quizmodel.h"
+
+namespace {
+
+const int lastQuestion = QuizModel::questionCount - 1;
+
+// The row, counted from the top, of the right option of each question.
+const int rightRows[QuizModel::questionCount] = { 1, 4, 3, 4, 3, 2, 3, 1, 4, 4 };
+
+}
+
+QuizModel::QuizModel(const QString &markBeforeFinish)
+    : markBeforeFinish(markBeforeFinish)
+{
+}
+
+void QuizModel::clickNext()
+{
+    if (!finished && shownQuestion < lastQuestion)
+        ++shownQuestion;
+}
+
+void QuizModel::clickBack()
+{
+    if (!finished && shownQuestion > 0)
+        --shownQuestion;
+}
+
+void QuizModel::clickFinish()
+{
+    if (shownQuestion == lastQuestion)
+        finished = true;
+}
+
+void QuizModel::clickClose()
+{
+    if (finished)
+        closed = true;
+}
+
+void QuizModel::chooseOption(int question, int row)
+{
+    if (isAnswerable(question))
+        answers[question] = row;
+}
+
+// Arrow keys walk the option column of the page; the check travels along only when the
+// option being left was the checked one.
+void QuizModel::pressArrowOnOption(int question, int row, int rowStep)
+{
+    const int target = row + rowStep;
+    if (isAnswerable(question) && target >= 1 && target <= optionCount && answers[question] == row)
+        answers[question] = target;
+}
+
+bool QuizModel::isFinished() const
+{
+    return finished;
+}
+
+bool QuizModel::isClosed() const
+{
+    return closed;
+}
+
+int QuizModel::score() const
+{
+    int score = 0;
+    for (int question = 0; question < questionCount; ++question) {
+        if (answers[question] == rightRows[question])
+            ++score;
+    }
+    return score;
+}
+
+QuizSnapshot QuizModel::expected() const
+{
+    QuizSnapshot snapshot;
+    snapshot.windowShown = !closed;
+    snapshot.page = finished ? QuizSnapshot::resultsPage : shownQuestion;
+    snapshot.backShown = finished || shownQuestion > 0;
+    snapshot.nextShown = true;
+    snapshot.finishShown = finished || shownQuestion == lastQuestion;
+    snapshot.backEnabled = snapshot.nextEnabled = snapshot.finishEnabled = !finished;
+    snapshot.answers = answers;
+    snapshot.mark = finished ? QString::number(score()) : markBeforeFinish;
+    return snapshot;
+}
+
+bool QuizModel::isAnswerable(int question) const
+{
+    return !finished && question == shownQuestion;
+}
