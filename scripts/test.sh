@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(
     g++ cmake make qtbase5-dev fonts-paratype
     xvfb x11-xserver-utils xdotool python3-xlib dbus at-spi2-core python3-pyatspi
+    qt6-base-dev qt6-qpa-plugins valgrind python3 locales
 )
 scripts/install-packages.sh "${packages[@]}"
 
@@ -17,4 +18,6 @@ build_and_test() {
     ctest --test-dir "$dir" --output-on-failure
 }
 
+build_and_test build/test-asan -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON
+build_and_test build/test-qt6 -DCMAKE_BUILD_TYPE=Debug -DQUIZ_QT_MAJOR=6
 build_and_test build/test-qt5 -DCMAKE_BUILD_TYPE=Debug

@@ -1,0 +1,20 @@
+# With QUIZ_SANITIZE every target is built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the first report ends the process. The runtime options are set in ctest's own environment,
+# so they reach every test and every process that a test starts, whoever registered the test.
+# On X11 the toolkit's GL set-up would load Mesa's driver into the process; the driver leaks in its
+# one-time set-up and is unloaded before the leak check, so no suppression could name it. With
+# indirect rendering the driver stays in the X server. The quiz itself never draws with GL.
+option(QUIZ_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(QUIZ_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+
+    set(quiz_sanitizer_environment "${CMAKE_BINARY_DIR}/SanitizerEnvironment.cmake")
+    file(WRITE "${quiz_sanitizer_environment}"
+        "set(ENV{ASAN_OPTIONS} \"halt_on_error=1:detect_leaks=1:check_initialization_order=1\")\n"
+        "set(ENV{UBSAN_OPTIONS} \"halt_on_error=1:print_stacktrace=1\")\n"
+        "set(ENV{LSAN_OPTIONS} \"suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp\")\n"
+        "set(ENV{LIBGL_ALWAYS_INDIRECT} 1)\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${quiz_sanitizer_environment}")
+endif()

@@ -1,0 +1,72 @@
+#include "scriptedquizrun.h"
+
+#include "mainwindow.h"
+#include "mainwindowform.h"
+#include "widgettreedump.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+
+#include <clocale>
+#include <langinfo.h>
+
+namespace {
+
+const int answerRows[] = {1, 4, 2, 4, 3, 1, 3, 1, 4, 2};
+
+void click(const MainWindow &window, const QString &name)
+{
+    auto *button = window.findChild<QAbstractButton *>(name);
+    if (!button)
+        qFatal("the window has no button %s", qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString playSession(MainWindow &window)
+{
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window was never exposed");
+    QString log = QStringLiteral("at start\n") + WidgetTreeDump::of(window);
+    for (int question = 1; question <= 10; ++question) {
+        click(window, QStringLiteral("rb%1_%2").arg(question).arg(answerRows[question - 1]));
+        if (question == 2) {
+            click(window, QStringLiteral("button_back"));
+            click(window, QStringLiteral("button_next"));
+        }
+        click(window, QLatin1String(question < 10 ? "button_next" : "button_finish"));
+    }
+    log += QStringLiteral("after Finish\n") + WidgetTreeDump::of(window);
+    click(window, QStringLiteral("button_close"));
+    return log;
+}
+
+QString localeLine()
+{
+    return QStringLiteral("locale %1 %2\n")
+        .arg(QString::fromLatin1(std::setlocale(LC_CTYPE, nullptr)), QString::fromLatin1(nl_langinfo(CODESET)));
+}
+
+}
+
+int ScriptedQuizRun::run(int argc, char **argv, const char *reportPath)
+{
+    QApplication application(argc, argv);
+    MainWindowForm::registerFontFallback();
+    QString report = localeLine();
+    MainWindow window;
+    window.show();
+    QTimer::singleShot(0, &window, [&] { report += playSession(window); });
+    const int status = application.exec();
+    report += QStringLiteral("event loop ended with %1, window %2\n")
+                  .arg(status)
+                  .arg(QLatin1String(window.isVisible() ? "shown" : "closed"));
+
+    QFile file(QFile::decodeName(reportPath));
+    if (!file.open(QIODevice::WriteOnly) || file.write(report.toUtf8()) < 0)
+        qFatal("cannot write the report to %s", reportPath);
+    return 0;
+}
