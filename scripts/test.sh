@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    g++ cmake make qtbase5-dev fonts-paratype
+    g++ cmake make qtbase5-dev fonts-paratype libbenchmark-dev
     xvfb x11-xserver-utils xdotool python3-xlib dbus at-spi2-core python3-pyatspi
     qt6-base-dev qt6-qpa-plugins valgrind python3 locales
 )

@@ -1,0 +1,102 @@
+#include "startupprobe.h"
+
+#include "firstframe.h"
+#include "scriptedsession.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+
+const char startupProbeFlag[] = "--startup-probe=";
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+double peakResidentMib()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+bool parseFigures(const QString &line, StartupFigures *figures)
+{
+    const QStringList fields = line.trimmed().split(QLatin1Char(' '));
+    if (fields.size() != 5)
+        return false;
+    double *targets[] = { &figures->startToFirstFrameSeconds, &figures->buildSeconds, &figures->firstFrameSeconds,
+                          &figures->sessionSeconds, &figures->peakResidentMib };
+    for (int i = 0; i < fields.size(); ++i) {
+        bool ok = false;
+        *targets[i] = fields.at(i).toDouble(&ok);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+}
+
+// The session's clock covers show, first frame and the script; the memory reading between
+// them is left out of it.
+int runStartupProbe(int &argc, char **argv, WindowKind kind)
+{
+    const Clock::time_point processStart = Clock::now();
+    prepareApplicationAttributes();
+    QApplication application(argc, argv);
+    prepareApplicationFonts();
+
+    const Clock::time_point buildStart = Clock::now();
+    std::unique_ptr<QMainWindow> window = buildWindow(kind);
+    const Clock::time_point showStart = Clock::now();
+    if (!showFirstFrame(*window)) {
+        std::fprintf(stderr, "the %s window was never painted\n", windowKindName(kind));
+        return 1;
+    }
+    const Clock::time_point firstFrameEnd = Clock::now();
+    const double peakMib = peakResidentMib();
+    const Clock::time_point scriptStart = Clock::now();
+    if (!playSession(*window, kind)) {
+        std::fprintf(stderr, "the scripted session on the %s window went astray\n", windowKindName(kind));
+        return 1;
+    }
+    const Clock::time_point scriptEnd = Clock::now();
+
+    std::printf("%.9f %.9f %.9f %.9f %.3f\n", secondsBetween(processStart, firstFrameEnd),
+                secondsBetween(buildStart, showStart), secondsBetween(showStart, firstFrameEnd),
+                secondsBetween(showStart, firstFrameEnd) + secondsBetween(scriptStart, scriptEnd), peakMib);
+    return 0;
+}
+
+bool probeInFreshProcess(WindowKind kind, StartupFigures *figures, QString *error)
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(QCoreApplication::applicationFilePath(),
+                { QString::fromLatin1(startupProbeFlag) + QString::fromLatin1(windowKindName(kind)) });
+    if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+        *error = QStringLiteral("the %1 probe failed with status %2: %3")
+                     .arg(QString::fromLatin1(windowKindName(kind)))
+                     .arg(probe.exitCode())
+                     .arg(probe.errorString());
+        return false;
+    }
+    if (!parseFigures(QString::fromLocal8Bit(probe.readAllStandardOutput()), figures)) {
+        *error = QStringLiteral("the %1 probe printed no figures").arg(QString::fromLatin1(windowKindName(kind)));
+        return false;
+    }
+    return true;
+}

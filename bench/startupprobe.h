@@ -1,0 +1,26 @@
+#ifndef STARTUPPROBE_H
+#define STARTUPPROBE_H
+
+#include "benchwindows.h"
+
+class QString;
+
+// One window's start-up, measured in a process that has built nothing before it.
+struct StartupFigures
+{
+    double startToFirstFrameSeconds = 0;
+    double buildSeconds = 0;
+    double firstFrameSeconds = 0;
+    double sessionSeconds = 0;
+    double peakResidentMib = 0;
+};
+
+extern const char startupProbeFlag[];
+
+// The child's side: builds, shows and plays one window, then prints its figures.
+int runStartupProbe(int &argc, char **argv, WindowKind kind);
+
+// The parent's side: runs this executable again as a probe and reads its figures.
+bool probeInFreshProcess(WindowKind kind, StartupFigures *figures, QString *error);
+
+#endif

@@ -1,0 +1,91 @@
+#include "summaryreporter.h"
+
+#include <cstdio>
+
+namespace {
+
+const double firstFrameRatioTarget = 2.0;
+const double peakMemoryMarginMib = 6.0;
+
+std::string sideName(const std::string &benchmark, const char *side)
+{
+    return benchmark + "/" + side;
+}
+
+}
+
+// With repetitions the median stands for the benchmark; a single run stands for itself.
+void SummaryReporter::ReportRuns(const std::vector<Run> &runs)
+{
+    for (const Run &run : runs) {
+        if (run.error_occurred) {
+            failed = true;
+            continue;
+        }
+        const bool aggregate = run.run_type == Run::RT_Aggregate;
+        if (aggregate && run.aggregate_name != "median")
+            continue;
+        Figure &entry = figures[run.run_name.function_name];
+        entry.milliseconds = run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto &counter : run.counters)
+            entry.counters[counter.first] = counter.second.value;
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+const SummaryReporter::Figure *SummaryReporter::figure(const std::string &name) const
+{
+    const auto found = figures.find(name);
+    return found == figures.end() ? nullptr : &found->second;
+}
+
+void SummaryReporter::printTimeRow(const char *title, const std::string &benchmark, const char *counter) const
+{
+    const Figure *floor = figure(sideName(benchmark, "floor"));
+    const Figure *quiz = figure(sideName(benchmark, "quiz"));
+    if (!floor || !quiz)
+        return;
+    const double floorMs = counter ? floor->counters.at(counter) : floor->milliseconds;
+    const double quizMs = counter ? quiz->counters.at(counter) : quiz->milliseconds;
+    std::printf("%-34s %10.3f ms %10.3f ms %8.2fx\n", title, floorMs, quizMs, quizMs / floorMs);
+}
+
+void SummaryReporter::printMemoryRow() const
+{
+    const Figure *floor = figure("session/floor");
+    const Figure *quiz = figure("session/quiz");
+    if (!floor || !quiz)
+        return;
+    const double floorMib = floor->counters.at("peak_rss_MiB");
+    const double quizMib = quiz->counters.at("peak_rss_MiB");
+    std::printf("%-34s %9.2f MiB %9.2f MiB %+7.2f MiB\n", "peak RSS after the first frame", floorMib, quizMib,
+                quizMib - floorMib);
+}
+
+void SummaryReporter::printSummary() const
+{
+    std::printf("\n%-34s %13s %13s %9s\n", "", "floor", "quiz", "quiz/floor");
+    printTimeRow("build, in process", "build", nullptr);
+    printTimeRow("first frame, in process", "first_frame", nullptr);
+    printTimeRow("build, fresh process", "session", "build_ms");
+    printTimeRow("first frame, fresh process", "session", "first_frame_ms");
+    printTimeRow("start to first frame, fresh process", "session", "start_to_frame_ms");
+    printTimeRow("session, fresh process", "session", nullptr);
+    printMemoryRow();
+    printVerdicts();
+}
+
+// The start-up that a user waits for runs from the application object to the first frame.
+void SummaryReporter::printVerdicts() const
+{
+    const Figure *floor = figure("session/floor");
+    const Figure *quiz = figure("session/quiz");
+    if (!floor || !quiz)
+        return;
+    const double ratio = quiz->counters.at("start_to_frame_ms") / floor->counters.at("start_to_frame_ms");
+    const double margin = quiz->counters.at("peak_rss_MiB") - floor->counters.at("peak_rss_MiB");
+    std::printf("target: start to first frame within %.1fx of the floor: %.2fx, %s\n", firstFrameRatioTarget, ratio,
+                ratio <= firstFrameRatioTarget ? "met" : "missed");
+    std::printf("target: peak RSS within %.0f MiB of the floor: %+.2f MiB, %s\n", peakMemoryMarginMib, margin,
+                margin <= peakMemoryMarginMib ? "met" : "missed");
+}

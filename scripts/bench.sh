@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what the benchmark needs, builds it optimised and measures the quiz's start-up against the floor.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-packages.sh g++ cmake make qtbase5-dev fonts-paratype libbenchmark-dev
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/bench --parallel --target startup-bench
+exec build/bench/bench/startup-bench "$@"
