@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 
 packages=(
     g++ cmake make qtbase5-dev fonts-paratype libbenchmark-dev
-    xvfb x11-xserver-utils xdotool python3-xlib dbus at-spi2-core python3-pyatspi
+    dpkg-dev desktop-file-utils appstream xvfb python3-xlib
+    x11-xserver-utils xdotool dbus at-spi2-core python3-pyatspi
     qt6-base-dev qt6-qpa-plugins valgrind python3 locales
 )
 scripts/install-packages.sh "${packages[@]}"

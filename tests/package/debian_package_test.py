@@ -1,0 +1,221 @@
+"""Builds the quiz's Debian package and checks it as a user gets it: its control fields, its
+files, and its binary started from the unpacked package on an X server of its own."""
+import configparser
+import glob
+import os
+import re
+import select
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+from Xlib import X, display, error, protocol
+
+PACKAGE_NAME = os.environ["PACKAGE_NAME"]
+APP_ID = os.environ["APP_ID"]
+QT_MAJOR = os.environ["QT_MAJOR"]
+
+BINARY = f"usr/bin/{PACKAGE_NAME}"
+DESKTOP_ENTRY = f"usr/share/applications/{APP_ID}.desktop"
+METAINFO = f"usr/share/metainfo/{APP_ID}.metainfo.xml"
+ICON = f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg"
+
+STARTUP_TIMEOUT = 30
+CLOSE_TIMEOUT = 30
+
+
+def run(*command):
+    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if result.returncode != 0:
+        raise AssertionError(f"{' '.join(command)} failed with {result.returncode}:\n{result.stdout}")
+    return result.stdout
+
+
+def parse_depends(line):
+    """Maps every package named in a Depends line to its version constraint ('' if none)."""
+    packages = {}
+    for alternatives in line.split(","):
+        for alternative in alternatives.split("|"):
+            match = re.fullmatch(r"\s*([a-z0-9][a-z0-9+.-]*)\s*(?:\(([^)]*)\))?\s*", alternative)
+            if match is None:
+                raise AssertionError(f"malformed dependency {alternative!r} in {line!r}")
+            packages[match.group(1)] = match.group(2) or ""
+    return packages
+
+
+def read_desktop_entry(path):
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.optionxform = str
+    parser.read(path, encoding="utf-8")
+    return parser["Desktop Entry"]
+
+
+class XServer:
+    """An Xvfb on a display number it picks itself, so parallel runs never collide."""
+
+    def __init__(self, log_path):
+        self.log = open(log_path, "w")
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=self.log, stderr=subprocess.STDOUT)
+        os.close(write_end)
+        try:
+            self.name = ":" + self._read_display_number(read_end)
+        except Exception:
+            self.stop()
+            raise
+        finally:
+            os.close(read_end)
+
+    def _read_display_number(self, read_end):
+        number = b""
+        deadline = time.monotonic() + STARTUP_TIMEOUT
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0, deadline - time.monotonic()))
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                raise AssertionError("Xvfb did not report its display number")
+            number += chunk
+        return number.decode().strip()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        self.log.close()
+
+
+class DebianPackageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="scratch-", dir=os.environ["SCRATCH_PARENT"])
+        cls.addClassCleanup(shutil.rmtree, cls.scratch)
+        run(os.environ["CPACK"], "-G", "DEB", "--config", os.environ["CPACK_CONFIG"], "-B", cls.scratch)
+        packages = glob.glob(os.path.join(cls.scratch, "*.deb"))
+        if len(packages) != 1:
+            raise AssertionError(f"expected one package, cpack made {packages}")
+        cls.package = packages[0]
+        cls.root = os.path.join(cls.scratch, "root")
+        run("dpkg-deb", "-x", cls.package, cls.root)
+
+    def control_field(self, field):
+        return run("dpkg-deb", "-f", self.package, field).strip()
+
+    def test_control_fields(self):
+        architecture = run("dpkg", "--print-architecture").strip()
+        for field, expected in [("Package", PACKAGE_NAME),
+                                ("Version", os.environ["PACKAGE_VERSION"]),
+                                ("Section", "education"),
+                                ("Architecture", architecture)]:
+            with self.subTest(field=field):
+                self.assertEqual(self.control_field(field), expected)
+        self.assertRegex(self.control_field("Maintainer"), r"^\S.* <[^@\s]+@[^@\s]+>$")
+
+    def test_description_is_in_english_and_ukrainian(self):
+        synopsis, *body = self.control_field("Description").splitlines()
+        self.assertRegex(synopsis, r"^[ -~]+$")
+        cyrillic = re.compile("[\u0400-\u04ff]")
+        english = [line for line in body if re.search("[A-Za-z]{3}", line) and not cyrillic.search(line)]
+        ukrainian = [line for line in body if cyrillic.search(line)]
+        self.assertTrue(english, f"no English paragraph in {body}")
+        self.assertTrue(ukrainian, f"no Ukrainian paragraph in {body}")
+
+    def test_depends_on_computed_libraries_and_fallback_font(self):
+        depends = parse_depends(self.control_field("Depends"))
+        self.assertIn("fonts-paratype", depends)
+        for library in [f"libqt{QT_MAJOR}widgets", f"libqt{QT_MAJOR}gui", f"libqt{QT_MAJOR}core", "libstdc++", "libc6"]:
+            with self.subTest(library=library):
+                found = [name for name in depends if name.startswith(library)]
+                self.assertTrue(found, f"nothing like {library} in {sorted(depends)}")
+                # Only dpkg-shlibdeps writes the lowest version from the symbols the binary uses.
+                self.assertRegex(depends[found[0]], r"^>= \S+$")
+
+    def test_file_list_is_exactly_the_desktop_program(self):
+        listing = run("dpkg-deb", "-c", self.package).splitlines()
+        files = {line.split()[-1]: line.split()[0] for line in listing if line.startswith("-")}
+        self.assertEqual(set(files), {"./" + path for path in [BINARY, DESKTOP_ENTRY, METAINFO, ICON]})
+        self.assertEqual(files["./" + BINARY], "-rwxr-xr-x")
+        self.assertFalse([line for line in listing if not line.startswith(("-", "d"))],
+                         "the package holds links or special files")
+
+    def test_desktop_entry_and_metainfo_name_the_packaged_files(self):
+        entry = read_desktop_entry(os.path.join(self.root, DESKTOP_ENTRY))
+        self.assertEqual(entry["Exec"], os.path.basename(BINARY))
+        self.assertEqual(entry["Icon"], APP_ID)
+        self.assertIn("Education", entry["Categories"].split(";"))
+        component = ElementTree.parse(os.path.join(self.root, METAINFO)).getroot()
+        self.assertEqual(component.findtext("id"), APP_ID)
+        self.assertEqual(component.findtext("launchable[@type='desktop-id']"), os.path.basename(DESKTOP_ENTRY))
+        self.assertEqual(component.findtext("provides/binary"), os.path.basename(BINARY))
+
+    def test_packaged_binary_starts_and_closes_through_the_window_manager_protocol(self):
+        entry = read_desktop_entry(os.path.join(self.root, DESKTOP_ENTRY))
+        server = XServer(os.path.join(self.scratch, "xvfb.log"))
+        self.addCleanup(server.stop)
+        connection = display.Display(server.name)
+        self.addCleanup(connection.close)
+        quiz = self.start_quiz(server.name)
+
+        window = self.wait_for_window(connection, quiz, entry["StartupWMClass"])
+        self.assertIsNone(window.get_full_property(connection.intern_atom("_NET_WM_ICON"), X.AnyPropertyType),
+                          "the window sets an icon of its own")
+        delete_window = connection.intern_atom("WM_DELETE_WINDOW")
+        self.assertIn(delete_window, window.get_wm_protocols())
+        window.send_event(protocol.event.ClientMessage(
+            window=window, client_type=connection.intern_atom("WM_PROTOCOLS"),
+            data=(32, [delete_window, X.CurrentTime, 0, 0, 0])))
+        connection.flush()
+
+        try:
+            status = quiz.wait(timeout=CLOSE_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            self.fail(f"the quiz was still running {CLOSE_TIMEOUT} s after WM_DELETE_WINDOW")
+        self.assertEqual(status, 0, self.quiz_output(quiz))
+
+    def start_quiz(self, display_name):
+        environment = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
+        environment.update(DISPLAY=display_name, QT_QPA_PLATFORM="xcb")
+        log = open(os.path.join(self.scratch, "quiz.log"), "w")
+        self.addCleanup(log.close)
+        quiz = subprocess.Popen([os.path.join(self.root, BINARY)], env=environment, stdout=log, stderr=subprocess.STDOUT)
+        self.addCleanup(self.stop_process, quiz)
+        return quiz
+
+    @staticmethod
+    def stop_process(process):
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+    def quiz_output(self, quiz):
+        with open(os.path.join(self.scratch, "quiz.log")) as log:
+            return f"quiz exited with {quiz.returncode}:\n{log.read()}"
+
+    def wait_for_window(self, connection, quiz, window_class):
+        deadline = time.monotonic() + STARTUP_TIMEOUT
+        while time.monotonic() < deadline:
+            if quiz.poll() is not None:
+                self.fail(self.quiz_output(quiz))
+            window = self.find_viewable_window(connection, window_class)
+            if window is not None:
+                return window
+            time.sleep(0.1)
+        self.fail(f"no viewable window of class {window_class} within {STARTUP_TIMEOUT} s")
+
+    @staticmethod
+    def find_viewable_window(connection, window_class):
+        for window in connection.screen().root.query_tree().children:
+            try:
+                if (window.get_wm_class() or (None,))[0] == window_class \
+                        and window.get_attributes().map_state == X.IsViewable:
+                    return window
+            except error.BadWindow:
+                continue
+        return None
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
