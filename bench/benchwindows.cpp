@@ -3,8 +3,6 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMainWindow>
 #include <QString>
 
@@ -24,22 +22,6 @@ bool parseWindowKind(const char *name, WindowKind *kind)
         }
     }
     return false;
-}
-
-// Mirrors the quiz's own start-up, which keeps these steps private to its main().
-void prepareApplicationAttributes()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(5, 6, 0) && QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-#endif
-#endif
-}
-
-void prepareApplicationFonts()
-{
-    MainWindowForm::registerFontFallback();
 }
 
 std::unique_ptr<QMainWindow> buildWindow(WindowKind kind)

@@ -1,5 +1,6 @@
 #include "benchwindows.h"
 #include "firstframe.h"
+#include "mainwindowform.h"
 #include "startupprobe.h"
 #include "summaryreporter.h"
 
@@ -127,9 +128,9 @@ int main(int argc, char **argv)
     if (probeKind(argc, argv, &kind))
         return runStartupProbe(argc, argv, kind);
 
-    prepareApplicationAttributes();
+    MainWindowForm::enableHighDpiScaling();
     QApplication application(argc, argv);
-    prepareApplicationFonts();
+    MainWindowForm::registerFontFallback();
 
     const int freshProcesses = takeFreshProcessCount(argc, argv);
     benchmark::Initialize(&argc, argv);

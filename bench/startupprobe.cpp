@@ -1,6 +1,7 @@
 #include "startupprobe.h"
 
 #include "firstframe.h"
+#include "mainwindowform.h"
 #include "scriptedsession.h"
 
 #include <QApplication>
@@ -55,9 +56,9 @@ bool parseFigures(const QString &line, StartupFigures *figures)
 int runStartupProbe(int &argc, char **argv, WindowKind kind)
 {
     const Clock::time_point processStart = Clock::now();
-    prepareApplicationAttributes();
+    MainWindowForm::enableHighDpiScaling();
     QApplication application(argc, argv);
-    prepareApplicationFonts();
+    MainWindowForm::registerFontFallback();
 
     const Clock::time_point buildStart = Clock::now();
     std::unique_ptr<QMainWindow> window = buildWindow(kind);

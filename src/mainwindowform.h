@@ -126,6 +126,7 @@ public:
     void setupForm(QMainWindow *window);
     void retranslateForm(QMainWindow *window);
 
+    static void enableHighDpiScaling();
     static void registerFontFallback();
 };
 

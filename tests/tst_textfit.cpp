@@ -59,9 +59,10 @@ void TextFitTest::everyTextFitsItsBox()
     QVERIFY2(fit.fits(), qPrintable(fit.describe()));
 }
 
-// The fallback goes in after the application exists and before the window is built, as in main.
+// The application is set up as main sets it up: scaling before it exists, the fallback after.
 int main(int argc, char **argv)
 {
+    MainWindowForm::enableHighDpiScaling();
     QApplication application(argc, argv);
     MainWindowForm::registerFontFallback();
     TextFitTest test;
