@@ -9,10 +9,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "x11"))
 
-from quizwindow import FINISH, NEXT, QuizWindow, radio_button  # noqa: E402
+from quizlayout import FINISH, KEY_ROWS, NEXT, radio_button  # noqa: E402
+from quizwindow import QuizWindow  # noqa: E402
 from xserver import XServer  # noqa: E402
-
-KEY_ROWS = [1, 4, 3, 4, 3, 2, 3, 1, 4, 4]
 
 
 def save(quiz, path):

@@ -10,6 +10,7 @@
 // compares the program's own result with.
 int main(int argc, char **argv)
 {
+    MainWindowForm::enableHighDpiScaling();
     QApplication application(argc, argv);
     MainWindowForm::registerFontFallback();
     MainWindow window;

@@ -4,15 +4,20 @@ import configparser
 import glob
 import os
 import re
-import select
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from Xlib import X, display, error, protocol
+from Xlib import X, display, error
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+
+from windowmanager import ask_to_close  # noqa: E402
+from xserver import XServer, kill_if_running  # noqa: E402
 
 PACKAGE_NAME = os.environ["PACKAGE_NAME"]
 APP_ID = os.environ["APP_ID"]
@@ -51,41 +56,6 @@ def read_desktop_entry(path):
     parser.optionxform = str
     parser.read(path, encoding="utf-8")
     return parser["Desktop Entry"]
-
-
-class XServer:
-    """An Xvfb on a display number it picks itself, so parallel runs never collide."""
-
-    def __init__(self, log_path):
-        self.log = open(log_path, "w")
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=self.log, stderr=subprocess.STDOUT)
-        os.close(write_end)
-        try:
-            self.name = ":" + self._read_display_number(read_end)
-        except Exception:
-            self.stop()
-            raise
-        finally:
-            os.close(read_end)
-
-    def _read_display_number(self, read_end):
-        number = b""
-        deadline = time.monotonic() + STARTUP_TIMEOUT
-        while not number.endswith(b"\n"):
-            ready, _, _ = select.select([read_end], [], [], max(0, deadline - time.monotonic()))
-            chunk = os.read(read_end, 16) if ready else b""
-            if not chunk:
-                raise AssertionError("Xvfb did not report its display number")
-            number += chunk
-        return number.decode().strip()
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-        self.log.close()
 
 
 class DebianPackageTest(unittest.TestCase):
@@ -153,21 +123,16 @@ class DebianPackageTest(unittest.TestCase):
 
     def test_packaged_binary_starts_and_closes_through_the_window_manager_protocol(self):
         entry = read_desktop_entry(os.path.join(self.root, DESKTOP_ENTRY))
-        server = XServer(os.path.join(self.scratch, "xvfb.log"))
-        self.addCleanup(server.stop)
-        connection = display.Display(server.name)
+        server = self.enterContext(XServer())
+        connection = display.Display(server.display)
         self.addCleanup(connection.close)
-        quiz = self.start_quiz(server.name)
+        quiz = self.start_quiz(server)
 
         window = self.wait_for_window(connection, quiz, entry["StartupWMClass"])
         self.assertIsNone(window.get_full_property(connection.intern_atom("_NET_WM_ICON"), X.AnyPropertyType),
                           "the window sets an icon of its own")
-        delete_window = connection.intern_atom("WM_DELETE_WINDOW")
-        self.assertIn(delete_window, window.get_wm_protocols())
-        window.send_event(protocol.event.ClientMessage(
-            window=window, client_type=connection.intern_atom("WM_PROTOCOLS"),
-            data=(32, [delete_window, X.CurrentTime, 0, 0, 0])))
-        connection.flush()
+        self.assertIn(connection.intern_atom("WM_DELETE_WINDOW"), window.get_wm_protocols())
+        ask_to_close(connection, window)
 
         try:
             status = quiz.wait(timeout=CLOSE_TIMEOUT)
@@ -175,20 +140,13 @@ class DebianPackageTest(unittest.TestCase):
             self.fail(f"the quiz was still running {CLOSE_TIMEOUT} s after WM_DELETE_WINDOW")
         self.assertEqual(status, 0, self.quiz_output(quiz))
 
-    def start_quiz(self, display_name):
-        environment = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
-        environment.update(DISPLAY=display_name, QT_QPA_PLATFORM="xcb")
+    def start_quiz(self, server):
         log = open(os.path.join(self.scratch, "quiz.log"), "w")
         self.addCleanup(log.close)
-        quiz = subprocess.Popen([os.path.join(self.root, BINARY)], env=environment, stdout=log, stderr=subprocess.STDOUT)
-        self.addCleanup(self.stop_process, quiz)
+        quiz = subprocess.Popen([os.path.join(self.root, BINARY)], env=server.environment(),
+                                stdout=log, stderr=subprocess.STDOUT)
+        self.addCleanup(kill_if_running, quiz)
         return quiz
-
-    @staticmethod
-    def stop_process(process):
-        if process.poll() is None:
-            process.kill()
-            process.wait()
 
     def quiz_output(self, quiz):
         with open(os.path.join(self.scratch, "quiz.log")) as log:

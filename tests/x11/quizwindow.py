@@ -3,30 +3,11 @@
 import subprocess
 import time
 
-from Xlib import X
-from Xlib.protocol import event
-
+from quizlayout import WIDTH
 from screen import Screen
-from xserver import die_with_parent
-
-WIDTH, HEIGHT = 675, 358
-
-# Centres of the widgets in window pixels at a scale of 1, from the window's fixed layout.
-BACK = (425, 341)
-NEXT = (525, 341)
-FINISH = (625, 341)
-CLOSE = (345, 91)
-
-
-def radio_button(row):
-    """The centre of the radio button of an option row, 1 at the top."""
-    return 18, 140 + 40 * (row - 1)
-
-
-def xdotool(server, *arguments):
-    result = subprocess.run(["xdotool", *arguments], env=server.environment(), stdin=subprocess.DEVNULL,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60, check=True)
-    return result.stdout.decode()
+from windowmanager import ask_to_close
+from xdotool import find_window, window_geometry, xdotool
+from xserver import die_with_parent, kill_if_running
 
 
 class QuizWindow:
@@ -47,8 +28,8 @@ class QuizWindow:
                                         stdin=subprocess.DEVNULL, preexec_fn=die_with_parent)
         try:
             self.screen = Screen(self.server.display)
-            self.window = self._find_window()
-            self._read_geometry()
+            self.window = find_window(self.server, self.process)
+            self.origin, self.size = window_geometry(self.server, self.window)
             self.wait_until_still()
         except BaseException:
             self._stop()
@@ -76,15 +57,7 @@ class QuizWindow:
         self.wait_until_still()
 
     def close_by_window_manager(self):
-        """Asks the window to close the way a window manager's close control does."""
-        display = self.screen.display
-        protocols = display.intern_atom("WM_PROTOCOLS")
-        delete = display.intern_atom("WM_DELETE_WINDOW")
-        window = display.create_resource_object("window", self.window)
-        message = event.ClientMessage(window=window, client_type=protocols,
-                                      data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-        window.send_event(message, event_mask=X.NoEventMask)
-        display.flush()
+        ask_to_close(self.screen.display, self.screen.display.create_resource_object("window", self.window))
 
     def wait_for_exit(self, timeout=15):
         try:
@@ -104,21 +77,7 @@ class QuizWindow:
             previous = current
         raise AssertionError("the window kept changing for %d s" % timeout)
 
-    def _find_window(self):
-        found = xdotool(self.server, "search", "--sync", "--onlyvisible", "--pid", str(self.process.pid)).split()
-        if not found:
-            raise AssertionError("no visible window of process %d" % self.process.pid)
-        return int(found[-1])
-
-    def _read_geometry(self):
-        values = dict(line.split("=", 1) for line in
-                      xdotool(self.server, "getwindowgeometry", "--shell", str(self.window)).split())
-        self.origin = int(values["X"]), int(values["Y"])
-        self.size = int(values["WIDTH"]), int(values["HEIGHT"])
-
     def _stop(self):
         if self.screen is not None:
             self.screen.close()
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+        kill_if_running(self.process)

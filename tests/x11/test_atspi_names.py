@@ -8,8 +8,9 @@ It runs in a D-Bus session of its own: the accessibility bus is started on deman
 import sys
 import time
 
-from quizwindow import NEXT, QuizWindow
 from dbussession import rerun_in_private_session
+from quizlayout import NEXT
+from quizwindow import QuizWindow
 from xserver import XServer
 
 QUESTIONS = 10

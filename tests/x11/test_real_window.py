@@ -7,16 +7,14 @@ import os
 import sys
 import traceback
 
-from quizwindow import BACK, CLOSE, FINISH, HEIGHT, NEXT, WIDTH, QuizWindow, radio_button
 from dbussession import rerun_in_private_session
+from quizlayout import BACK, CLOSE, FINISH, HEIGHT, KEY_ROWS, NEXT, WIDTH, radio_button
+from quizwindow import QuizWindow
 from xserver import XServer
 
 BLUE = (30, 82, 139)
 # The count on the results page, in window pixels.
 COUNT_AREA = (220, 80, 21, 21)
-# The answers clicked, question by question, with the key row of each question.
-KEY = {1: 1, 2: 4, 3: 3, 4: 4, 5: 3, 6: 2, 7: 3, 8: 1, 9: 4, 10: 4}
-SCALING = {"QT_ENABLE_HIGHDPI_SCALING": "1"}
 
 
 def check(condition, message):
@@ -89,7 +87,7 @@ class Answering:
         self.unchecked = {row: radio_picture(start, row) for row in range(1, 5)}
 
     def score(self):
-        return sum(self.answers.get(question) == row for question, row in KEY.items())
+        return sum(self.answers.get(question) == row for question, row in enumerate(KEY_ROWS, start=1))
 
     def answer(self, row):
         self.quiz.click(radio_button(row))
@@ -115,7 +113,7 @@ class Answering:
 
 
 def reference_count(server, program, count):
-    with QuizWindow(server, [program, str(count)], **SCALING) as reference:
+    with QuizWindow(server, [program, str(count)]) as reference:
         picture = reference.picture().crop(*COUNT_AREA)
         reference.close_by_window_manager()
         check(reference.wait_for_exit() == 0, "the reference for %d did not end cleanly" % count)
@@ -123,7 +121,7 @@ def reference_count(server, program, count):
 
 
 def answers_navigation_score_and_close(server, programs):
-    with QuizWindow(server, [programs[0]], **SCALING) as quiz:
+    with QuizWindow(server, [programs[0]]) as quiz:
         start = quiz.picture()
         check(quiz.size == (WIDTH, HEIGHT), "the window is %dx%d, not %dx%d" % (*quiz.size, WIDTH, HEIGHT))
         check_blue_band(start)
@@ -164,7 +162,7 @@ def answers_navigation_score_and_close(server, programs):
 
 
 def window_manager_close_on_a_question_page(server, programs):
-    with QuizWindow(server, [programs[0]], **SCALING) as quiz:
+    with QuizWindow(server, [programs[0]]) as quiz:
         quiz.click(NEXT)
         quiz.click(NEXT)
         check_navigation_buttons(quiz.picture(), back=True, finish=False)

@@ -1,4 +1,5 @@
-"""A private Xvfb for one test: a free display number, a fixed resolution, and cleanup on any exit."""
+"""A private Xvfb for one test: a free display number, a fixed resolution, and cleanup on any exit,
+for it and for the programs a test starts on it."""
 
 import ctypes
 import os
@@ -17,9 +18,29 @@ def die_with_parent():
 
 
 def clean_environment():
-    """The environment for programs under test, without any scaling the caller's desktop asks for."""
+    """The environment for programs under test, without any scaling the caller's desktop asks for.
+
+    All else passes through, so that the sanitizers' options reach a sanitized program under test."""
     return {name: value for name, value in os.environ.items()
             if not name.startswith("QT_") and name not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY")}
+
+
+def terminate(process, timeout=10):
+    """Asks a process to end and kills it when it has not within timeout seconds."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def kill_if_running(process):
+    if process.poll() is None:
+        process.kill()
+        process.wait()
 
 
 class XServer:
@@ -33,27 +54,10 @@ class XServer:
         self.display = None
 
     def __enter__(self):
-        read_end, write_end = os.pipe()
         # Xvfb reports every display number it finds taken; that is only worth showing when it fails.
         self.log = tempfile.TemporaryFile()
         try:
-            # -noreset keeps the resources set below alive after xrdb, the first client, disconnects.
-            self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp",
-                 "-screen", "0", self.size, "-dpi", str(self.dpi)],
-                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log,
-                preexec_fn=die_with_parent)
-            os.close(write_end)
-            write_end = None
-            self.display = ":" + self._read_display_number(read_end)
-        except BaseException:
-            self._stop()
-            raise
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
-        try:
+            self._start()
             self._set_resources()
         except BaseException:
             self._stop()
@@ -69,6 +73,23 @@ class XServer:
         env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
         env.update(extra)
         return env
+
+    def _start(self):
+        read_end, write_end = os.pipe()
+        try:
+            # -noreset keeps the resources set below alive after xrdb, the first client, disconnects.
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp",
+                 "-screen", "0", self.size, "-dpi", str(self.dpi)],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log,
+                preexec_fn=die_with_parent)
+            os.close(write_end)
+            write_end = None
+            self.display = ":" + self._read_display_number(read_end)
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
 
     def _read_display_number(self, read_end):
         text = b""
@@ -93,11 +114,5 @@ class XServer:
 
     def _stop(self):
         self.log.close()
-        if self.process is None or self.process.poll() is not None:
-            return
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        if self.process is not None:
+            terminate(self.process)

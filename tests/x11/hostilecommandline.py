@@ -10,6 +10,7 @@ import sys
 import time
 
 import quizsession
+from xserver import XServer
 
 LOCALE_VARIABLES = (b'LANG', b'LANGUAGE', b'LC_ALL', b'LC_CTYPE', b'LC_MESSAGES', b'LC_NUMERIC', b'LC_COLLATE')
 GENERATED_LOCALES = (b'uk_UA.UTF-8', b'uk_UA.KOI8-U', b'tr_TR.UTF-8', b'tr_TR.ISO-8859-9')
@@ -93,7 +94,7 @@ def main(program, locale_dir):
         return quizsession.SKIPPED
     program = os.fsencode(program)
     results = []
-    with quizsession.PrivateXServer() as server:
+    with XServer() as server:
         base = {os.fsencode(name): os.fsencode(value) for name, value in server.environment().items()}
         results.append(run_case('plain', program, [], base, server))
         for name, arguments in COMMAND_LINES.items():

@@ -10,6 +10,7 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 import quizsession
+from xserver import XServer
 
 # Misused memory fails wherever it happens; a leak only when the quiz's code allocated it.
 ACCESS_ERRORS = {'InvalidRead', 'InvalidWrite', 'InvalidFree', 'MismatchedFree', 'InvalidMemPool'}
@@ -53,7 +54,7 @@ def main(program, suppressions):
         print('memcheck skipped: ' + ', '.join(missing) + ' not found')
         return quizsession.SKIPPED
     program = os.path.realpath(program)
-    with tempfile.TemporaryDirectory() as scratch, quizsession.PrivateXServer() as server:
+    with tempfile.TemporaryDirectory() as scratch, XServer() as server:
         xml_path = os.path.join(scratch, 'memcheck.xml')
         status = quizsession.click_through(valgrind_command(program, suppressions, xml_path), server,
                                            server.environment(), STARTUP_TIMEOUT, EXIT_TIMEOUT)

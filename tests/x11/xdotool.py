@@ -1,0 +1,24 @@
+"""The X server's input and window queries, through xdotool as a user's automation would use them."""
+
+import subprocess
+
+
+def xdotool(server, *arguments, timeout=60):
+    result = subprocess.run(["xdotool", *arguments], env=server.environment(), stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, timeout=timeout, check=True)
+    return result.stdout.decode()
+
+
+def find_window(server, process, timeout=60):
+    """The visible window of a process, waiting until it is shown."""
+    found = xdotool(server, "search", "--sync", "--onlyvisible", "--pid", str(process.pid), timeout=timeout).split()
+    if not found:
+        raise AssertionError("no visible window of process %d" % process.pid)
+    return int(found[-1])
+
+
+def window_geometry(server, window):
+    """The window's top left corner on the screen and its size, in screen pixels."""
+    values = dict(line.split("=", 1) for line in
+                  xdotool(server, "getwindowgeometry", "--shell", str(window)).split())
+    return (int(values["X"]), int(values["Y"])), (int(values["WIDTH"]), int(values["HEIGHT"]))
