@@ -20,9 +20,12 @@ STARTUP_TIMEOUT = 300
 EXIT_TIMEOUT = 300
 
 
+# Where no session bus runs, libdbus forks to autolaunch one; the child must not append its own
+# report to the program's.
 def valgrind_command(program, suppressions, xml_path):
     return ['valgrind', '--tool=memcheck', '--leak-check=full', '--show-leak-kinds=definite,possible',
-            '--num-callers=50', '--suppressions=' + suppressions, '--xml=yes', '--xml-file=' + xml_path, program]
+            '--num-callers=50', '--suppressions=' + suppressions, '--child-silent-after-fork=yes',
+            '--xml=yes', '--xml-file=' + xml_path, program]
 
 
 def frames(error):
