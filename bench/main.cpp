@@ -1,10 +1,9 @@
 #include "benchwindows.h"
 #include "firstframe.h"
-#include "mainwindowform.h"
+#include "quizapplication.h"
 #include "startupprobe.h"
 #include "summaryreporter.h"
 
-#include <QApplication>
 #include <QMainWindow>
 #include <QString>
 
@@ -128,9 +127,7 @@ int main(int argc, char **argv)
     if (probeKind(argc, argv, &kind))
         return runStartupProbe(argc, argv, kind);
 
-    MainWindowForm::enableHighDpiScaling();
-    QApplication application(argc, argv);
-    MainWindowForm::registerFontFallback();
+    QuizApplication application(argc, argv);
 
     const int freshProcesses = takeFreshProcessCount(argc, argv);
     benchmark::Initialize(&argc, argv);

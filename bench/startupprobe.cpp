@@ -1,10 +1,9 @@
 #include "startupprobe.h"
 
 #include "firstframe.h"
-#include "mainwindowform.h"
+#include "quizapplication.h"
 #include "scriptedsession.h"
 
-#include <QApplication>
 #include <QMainWindow>
 #include <QProcess>
 #include <QString>
@@ -56,9 +55,7 @@ bool parseFigures(const QString &line, StartupFigures *figures)
 int runStartupProbe(int &argc, char **argv, WindowKind kind)
 {
     const Clock::time_point processStart = Clock::now();
-    MainWindowForm::enableHighDpiScaling();
-    QApplication application(argc, argv);
-    MainWindowForm::registerFontFallback();
+    QuizApplication application(argc, argv);
 
     const Clock::time_point buildStart = Clock::now();
     std::unique_ptr<QMainWindow> window = buildWindow(kind);

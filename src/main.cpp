@@ -1,13 +1,9 @@
 #include "mainwindow.h"
-#include "mainwindowform.h"
-
-#include <QApplication>
+#include "quizapplication.h"
 
 int main(int argc, char **argv)
 {
-    MainWindowForm::enableHighDpiScaling();
-    QApplication application(argc, argv);
-    MainWindowForm::registerFontFallback();
+    QuizApplication application(argc, argv);
     MainWindow window;
     window.show();
     return application.exec();

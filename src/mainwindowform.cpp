@@ -1,8 +1,6 @@
 #include "mainwindowform.h"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMetaObject>
@@ -344,23 +342,4 @@ void MainWindowForm::retranslateForm(QMainWindow *window)
     label_mark->setText(translated(emptyCountText));
     label_4->setText(translated(outOfTenText));
     button_close->setText(translated(closeText));
-}
-
-// The form places its widgets in pixels but sizes its fonts in points, so on a scaled desktop
-// the pixels must scale too or the texts outgrow their boxes. Must run before the application
-// object is built.
-void MainWindowForm::enableHighDpiScaling()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(5, 6, 0) && QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-#endif
-#endif
-}
-
-// The style sheets ask for Trebuchet MS; where it is missing, PT Sans keeps every text inside its box.
-void MainWindowForm::registerFontFallback()
-{
-    QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("PT Sans"));
 }

@@ -125,9 +125,6 @@ public:
 
     void setupForm(QMainWindow *window);
     void retranslateForm(QMainWindow *window);
-
-    static void enableHighDpiScaling();
-    static void registerFontFallback();
 };
 
 #endif

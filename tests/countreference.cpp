@@ -1,7 +1,6 @@
 #include "mainwindow.h"
-#include "mainwindowform.h"
+#include "quizapplication.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -10,9 +9,7 @@
 // compares the program's own result with.
 int main(int argc, char **argv)
 {
-    MainWindowForm::enableHighDpiScaling();
-    QApplication application(argc, argv);
-    MainWindowForm::registerFontFallback();
+    QuizApplication application(argc, argv);
     MainWindow window;
     window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->setCurrentIndex(10);
     window.findChild<QLabel *>(QStringLiteral("label_mark"))->setNum(application.arguments().value(1).toInt());

@@ -1,11 +1,10 @@
 #include "scriptedquizrun.h"
 
 #include "mainwindow.h"
-#include "mainwindowform.h"
+#include "quizapplication.h"
 #include "widgettreedump.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFile>
 #include <QString>
 #include <QTest>
@@ -54,8 +53,7 @@ QString localeLine()
 
 int ScriptedQuizRun::run(int argc, char **argv, const char *reportPath)
 {
-    QApplication application(argc, argv);
-    MainWindowForm::registerFontFallback();
+    QuizApplication application(argc, argv);
     QString report = localeLine();
     MainWindow window;
     window.show();

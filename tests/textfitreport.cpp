@@ -1,28 +1,17 @@
 #include "labelfit.h"
 #include "mainwindow.h"
-#include "mainwindowform.h"
+#include "quizapplication.h"
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QTextStream>
 
-#include <algorithm>
-#include <cstring>
-
 // Prints, for every text of the window, the space it needs against its box at the resolution and
-// scaling this process runs with. --without-fallback measures the fonts as fontconfig picks them
-// when nothing stands in for Trebuchet MS; --without-scaling leaves the toolkit's high-DPI scaling off.
+// scaling this process runs with, set up as the program sets itself up.
 int main(int argc, char **argv)
 {
-    const bool scaled = std::none_of(argv + 1, argv + argc,
-                                     [](const char *argument) { return std::strcmp(argument, "--without-scaling") == 0; });
-    if (scaled)
-        MainWindowForm::enableHighDpiScaling();
-    QApplication application(argc, argv);
-    if (!application.arguments().contains(QStringLiteral("--without-fallback")))
-        MainWindowForm::registerFontFallback();
+    QuizApplication application(argc, argv);
     MainWindow window;
     auto *count = window.findChild<QLabel *>(QStringLiteral("label_mark"));
     count->setNum(10);

@@ -1,8 +1,7 @@
 #include "labelfit.h"
 #include "mainwindow.h"
-#include "mainwindowform.h"
+#include "quizapplication.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -59,12 +58,9 @@ void TextFitTest::everyTextFitsItsBox()
     QVERIFY2(fit.fits(), qPrintable(fit.describe()));
 }
 
-// The application is set up as main sets it up: scaling before it exists, the fallback after.
 int main(int argc, char **argv)
 {
-    MainWindowForm::enableHighDpiScaling();
-    QApplication application(argc, argv);
-    MainWindowForm::registerFontFallback();
+    QuizApplication application(argc, argv);
     TextFitTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -56,6 +56,24 @@ class QuizWindow:
                 str(self.origin[1] + self.size[1] + 50))
         self.wait_until_still()
 
+    def focus(self):
+        """Gives the window the keyboard, as a window manager does for the window a user clicks."""
+        xdotool(self.server, "windowfocus", "--sync", str(self.window))
+
+    def press(self, *keys):
+        """Presses keys on the keyboard and returns the window once it has changed and settled."""
+        before = self.picture()
+        xdotool(self.server, "key", "--delay", "50", *keys)
+        return self.wait_for_change(before, "after %s" % " ".join(keys))
+
+    def wait_for_change(self, before, what, timeout=10, interval=0.05):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.picture().difference(before) > 0:
+                return self.wait_until_still()
+            time.sleep(interval)
+        raise AssertionError("nothing in the window changed %s within %d s" % (what, timeout))
+
     def close_by_window_manager(self):
         ask_to_close(self.screen.display, self.screen.display.create_resource_object("window", self.window))
 

@@ -31,6 +31,8 @@ class Picture:
     def difference(self, other):
         """The largest difference of any colour channel of any pixel between two pictures of one size."""
         assert (self.width, self.height) == (other.width, other.height)
+        if self._bgrx == other._bgrx:
+            return 0
         return max((abs(a - b) for a, b in zip(self._bgrx, other._bgrx)), default=0)
 
     def save_ppm(self, path):

@@ -10,6 +10,7 @@ import traceback
 from dbussession import rerun_in_private_session
 from quizlayout import BACK, CLOSE, FINISH, HEIGHT, KEY_ROWS, NEXT, WIDTH, radio_button
 from quizwindow import QuizWindow
+from xdotool import xdotool
 from xserver import XServer
 
 BLUE = (30, 82, 139)
@@ -161,6 +162,47 @@ def answers_navigation_score_and_close(server, programs):
         check(status == 0, "Close ended the program with status %d" % status)
 
 
+# The row of the option each question is answered with, and the row the keyboard enters a page's
+# options at: the first radio button made, which is the top one on the first page only.
+KEYBOARD_PLAN = (1, 4, 3, 1, 3, 2, 1, 1, 4, 2)
+
+
+def entry_row(question):
+    return 1 if question == 1 else 4
+
+
+def keyboard_only_session(server, programs):
+    """Tab, the arrow keys and Space alone answer every question, finish, show the score and close.
+
+    Every key is waited on until the window shows its effect; while none is marked, each option of a
+    page takes the focus in turn, and an arrow key moves the focus without marking."""
+    with QuizWindow(server, [programs[0]]) as quiz:
+        quiz.focus()
+        start = quiz.picture()
+        unmarked = {row: radio_picture(start, row) for row in range(1, 5)}
+        for question, row in enumerate(KEYBOARD_PLAN, start=1):
+            quiz.press("Tab")
+            if question > 1:
+                quiz.press("Tab")
+            entered = entry_row(question)
+            for _ in range(abs(row - entered)):
+                quiz.press("Up" if row < entered else "Down")
+            quiz.press("space")
+            answered = quiz.press("Tab")
+            for shown_row in range(1, 5):
+                marked = radio_picture(answered, shown_row).difference(unmarked[shown_row]) > 0
+                check(marked == (shown_row == row), "question %d: row %d looks %s, the answer given is row %d"
+                      % (question, shown_row, "marked" if marked else "unmarked", row))
+            quiz.press("space")
+        right = sum(answer == key for answer, key in zip(KEYBOARD_PLAN, KEY_ROWS))
+        shown = quiz.picture().crop(*COUNT_AREA)
+        check(shown.difference(reference_count(server, programs[1], right)) == 0,
+              "after the keyboard session the count shown is not %d" % right)
+        xdotool(server, "key", "space")
+        status = quiz.wait_for_exit()
+        check(status == 0, "Space on Close ended the program with status %d" % status)
+
+
 def window_manager_close_on_a_question_page(server, programs):
     with QuizWindow(server, [programs[0]]) as quiz:
         quiz.click(NEXT)
@@ -189,7 +231,8 @@ def main(programs):
         sys.exit(__doc__)
     failed = []
     with XServer(dpi=96) as server:
-        for scenario in (answers_navigation_score_and_close, window_manager_close_on_a_question_page):
+        for scenario in (answers_navigation_score_and_close, keyboard_only_session,
+                         window_manager_close_on_a_question_page):
             failed += run(scenario.__name__, lambda: scenario(server, programs))
     failed += run(scaled_desktop.__name__, lambda: scaled_desktop(programs))
     print("%d failed" % len(failed))

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Puts the fonts that KDE Plasma and GNOME hand their applications into the folder given, from
+# Debian's packages but without installing them: installed, they would change the machine's
+# default font for every other test.
+set -euo pipefail
+
+target=$(realpath -m "$1")
+fonts=(/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf /usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf)
+missing=0
+for font in "${fonts[@]}"; do
+    [ -f "$target/$(basename "$font")" ] || missing=1
+done
+[ $missing -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+# apt-get download works without root, but needs the package lists a bare machine may not have yet.
+if ! apt-get download -qq fonts-noto-core fonts-cantarell 2>/dev/null; then
+    "${as_root[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
+    apt-get download -qq fonts-noto-core fonts-cantarell 2>/dev/null
+fi
+for package in ./*.deb; do
+    dpkg-deb -x "$package" unpacked
+done
+mkdir -p "$target"
+for font in "${fonts[@]}"; do
+    cp "unpacked$font" "$target/"
+done

@@ -1,0 +1,12 @@
+#ifndef QUIZAPPLICATION_H
+#define QUIZAPPLICATION_H
+
+#include <QApplication>
+
+class QuizApplication : public QApplication
+{
+public:
+    QuizApplication(int &argc, char **argv);
+};
+
+#endif

@@ -1,0 +1,17 @@
+#ifndef VISIBLESTATESTYLE_H
+#define VISIBLESTATESTYLE_H
+
+#include <QProxyStyle>
+
+class VisibleStateStyle : public QProxyStyle
+{
+public:
+    explicit VisibleStateStyle(QStyle *style);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+};
+
+#endif

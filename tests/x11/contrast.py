@@ -1,0 +1,24 @@
+"""The contrast of colours as WCAG 2.1 defines it, and the pixels of a change that a user can see."""
+
+
+def _linear(channel):
+    value = channel / 255
+    return value / 12.92 if value <= 0.03928 else ((value + 0.055) / 1.055) ** 2.4
+
+
+def luminance(colour):
+    red, green, blue = (_linear(channel) for channel in colour)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(first, second):
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def strong_changes(before, after, box, ratio=3.0):
+    """How many pixels of box changed from before to after into a colour at least ratio times
+    as light or as dark as what was there."""
+    x, y, width, height = box
+    return sum(1 for row in range(y, y + height) for column in range(x, x + width)
+               if contrast(before.pixel(column, row), after.pixel(column, row)) >= ratio)
