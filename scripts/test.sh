@@ -7,7 +7,7 @@ packages=(
     g++ cmake make qtbase5-dev fonts-paratype libbenchmark-dev
     dpkg-dev file desktop-file-utils appstream xvfb python3-xlib
     x11-xserver-utils xdotool dbus at-spi2-core python3-pyatspi
-    qt6-base-dev qt6-qpa-plugins valgrind python3 locales
+    qt6-base-dev qt6-qpa-plugins valgrind python3 locales lintian reuse
 )
 scripts/install-packages.sh "${packages[@]}"
 
