@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the quiz like any desktop program and packs the installed tree as a Debian package.
 include(GNUInstallDirs)
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what the tests need, builds the quiz and its tests, and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."

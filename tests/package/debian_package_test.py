@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """Builds the quiz's Debian package and checks it as a user gets it: its control fields, its
 files, what Debian's own checkers say of it, and its binary started from the unpacked package on
 an X server of its own."""
