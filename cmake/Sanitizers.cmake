@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # With QUIZ_SANITIZE every target is built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the first report ends the process. The runtime options are set in ctest's own environment,
 # so they reach every test and every process that a test starts, whoever registered the test.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what the benchmark needs, builds it optimised and measures the quiz's start-up against the floor.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what building needs, builds the quiz and packs it as a Debian package in build/deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """Takes the README's pictures from the real program on a private X server.
 
 usage: screenshots.py QUIZ_PROGRAM OUTPUT_DIRECTORY

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the quiz and takes the README's pictures of it on a private X server, into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

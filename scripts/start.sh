@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what the quiz needs, builds it and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what the tests need, builds the quiz and its tests, and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -7,7 +12,7 @@ packages=(
     g++ cmake make qtbase5-dev fonts-paratype libbenchmark-dev
     dpkg-dev file desktop-file-utils appstream xvfb python3-xlib
     x11-xserver-utils xdotool dbus at-spi2-core python3-pyatspi
-    qt6-base-dev qt6-qpa-plugins valgrind python3 locales breeze
+    qt6-base-dev qt6-qpa-plugins valgrind python3 locales breeze lintian reuse
 )
 scripts/install-packages.sh "${packages[@]}"
 scripts/fetch-desktop-fonts.sh build/desktop-fonts

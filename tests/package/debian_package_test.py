@@ -1,7 +1,13 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """Builds the quiz's Debian package and checks it as a user gets it: its control fields, its
-files, and its binary started from the unpacked package on an X server of its own."""
+files, what Debian's own checkers say of it, and its binary started from the unpacked package on
+an X server of its own."""
 import configparser
 import glob
+import gzip
 import os
 import re
 import shutil
@@ -27,6 +33,10 @@ BINARY = f"usr/bin/{PACKAGE_NAME}"
 DESKTOP_ENTRY = f"usr/share/applications/{APP_ID}.desktop"
 METAINFO = f"usr/share/metainfo/{APP_ID}.metainfo.xml"
 ICON = f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg"
+MANUAL_PAGE = f"usr/share/man/man1/{PACKAGE_NAME}.1.gz"
+COPYRIGHT = f"usr/share/doc/{PACKAGE_NAME}/copyright"
+CHANGELOG = f"usr/share/doc/{PACKAGE_NAME}/changelog.gz"
+LICENSES_DIR = os.path.join(os.environ["SOURCE_DIR"], "LICENSES")
 
 STARTUP_TIMEOUT = 30
 CLOSE_TIMEOUT = 30
@@ -49,6 +59,28 @@ def parse_depends(line):
                 raise AssertionError(f"malformed dependency {alternative!r} in {line!r}")
             packages[match.group(1)] = match.group(2) or ""
     return packages
+
+
+def words(text):
+    return " ".join(text.split())
+
+
+def dep5_paragraphs(path):
+    """The paragraphs of a machine-readable copyright file, as {field: value} with each value's
+    continuation lines unfolded and a lone "." kept as a paragraph break."""
+    with open(path, encoding="utf-8") as file:
+        blocks = file.read().strip().split("\n\n")
+    paragraphs = []
+    for block in blocks:
+        fields = {}
+        for line in block.splitlines():
+            if line.startswith(" "):
+                fields[name] += "\n" + ("" if line.strip() == "." else line[1:])
+            else:
+                name, _, value = line.partition(":")
+                fields[name] = value.strip()
+        paragraphs.append(fields)
+    return paragraphs
 
 
 def read_desktop_entry(path):
@@ -106,7 +138,8 @@ class DebianPackageTest(unittest.TestCase):
     def test_file_list_is_exactly_the_desktop_program(self):
         listing = run("dpkg-deb", "-c", self.package).splitlines()
         files = {line.split()[-1]: line.split()[0] for line in listing if line.startswith("-")}
-        self.assertEqual(set(files), {"./" + path for path in [BINARY, DESKTOP_ENTRY, METAINFO, ICON]})
+        self.assertEqual(set(files), {"./" + path for path in [BINARY, DESKTOP_ENTRY, METAINFO, ICON,
+                                                               MANUAL_PAGE, COPYRIGHT, CHANGELOG]})
         self.assertEqual(files["./" + BINARY], "-rwxr-xr-x")
         self.assertFalse([line for line in listing if not line.startswith(("-", "d"))],
                          "the package holds links or special files")
@@ -120,6 +153,54 @@ class DebianPackageTest(unittest.TestCase):
         self.assertEqual(component.findtext("id"), APP_ID)
         self.assertEqual(component.findtext("launchable[@type='desktop-id']"), os.path.basename(DESKTOP_ENTRY))
         self.assertEqual(component.findtext("provides/binary"), os.path.basename(BINARY))
+
+    def test_lintian_says_nothing(self):
+        # -I adds the informational tags, among them the hardening and stripping checks.
+        result = subprocess.run(["lintian", "-I", "--fail-on", "none", self.package],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        tags = [line for line in result.stdout.splitlines() if line.strip()]
+        self.assertFalse(tags, "lintian says:\n" + "\n".join(tags))
+
+    def test_packaged_metainfo_passes_pedantic_validation(self):
+        output = run("appstreamcli", "validate", "--pedantic", "--no-net", "--explain",
+                     os.path.join(self.root, METAINFO))
+        self.assertFalse(re.search(r"^[EWIP]: ", output, re.MULTILINE), output)
+
+    def test_changelog_and_metainfo_release_the_package_version_on_one_date(self):
+        changelog = os.path.join(self.scratch, "changelog")
+        with gzip.open(os.path.join(self.root, CHANGELOG)) as packed, open(changelog, "wb") as plain:
+            plain.write(packed.read())
+        release = ElementTree.parse(os.path.join(self.root, METAINFO)).getroot().find("releases/release")
+        self.assertEqual(run("dpkg-parsechangelog", "-l", changelog, "-S", "Source").strip(), PACKAGE_NAME)
+        for source, version in [("changelog", run("dpkg-parsechangelog", "-l", changelog, "-S", "Version").strip()),
+                                ("metainfo", release.get("version"))]:
+            with self.subTest(source=source):
+                self.assertEqual(version, os.environ["PACKAGE_VERSION"])
+        changelog_date = run("date", "-u", "-d", run("dpkg-parsechangelog", "-l", changelog, "-S", "Date").strip(),
+                             "+%Y-%m-%d").strip()
+        self.assertEqual(release.get("date"), changelog_date)
+
+    def test_copyright_holds_every_licence_of_the_project_word_for_word(self):
+        paragraphs = dep5_paragraphs(os.path.join(self.root, COPYRIGHT))
+        self.assertRegex(paragraphs[0].get("Format", ""), r"/copyright-format/1\.0/?$")
+        # A License field is the licence's name, then on the lines below either its text or
+        # where Debian keeps it.
+        licences = [(paragraph["License"].partition("\n"), "Files" in paragraph)
+                    for paragraph in paragraphs if "License" in paragraph]
+        used = {name for (name, _, _), names_files in licences if names_files}
+        self.assertEqual(used, {name[:-len(".txt")] for name in os.listdir(LICENSES_DIR)})
+        for name in sorted(used):
+            with self.subTest(licence=name), open(os.path.join(LICENSES_DIR, name + ".txt"), encoding="utf-8") as file:
+                project_text = words(file.read())
+                texts = [text for (licence, _, text), _ in licences if licence == name and text]
+                self.assertTrue(texts, f"neither the text of {name} nor where to find it")
+                common = re.findall(r"'(/usr/share/common-licenses/[^']+)'", texts[0])
+                if common:
+                    with open(common[0], encoding="utf-8") as common_file:
+                        self.assertEqual(words(common_file.read()), project_text)
+                else:
+                    self.assertIn(words(texts[0]), project_text)
 
     def test_packaged_binary_starts_and_closes_through_the_window_manager_protocol(self):
         entry = read_desktop_entry(os.path.join(self.root, DESKTOP_ENTRY))

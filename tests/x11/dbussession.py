@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """A private D-Bus session for one test run, so that nothing it starts meets another run's buses."""
 
 import os

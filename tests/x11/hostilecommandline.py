@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """Starts the built quiz with hostile command lines and environments on a private X server,
 clicks through one whole session each time and expects the window to close with status 0;
 then starts it with no display at all and expects the toolkit's own message and a failure.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """Plays one whole session of the quiz under valgrind's memcheck and fails on any invalid
 access and on any definitely lost block that the quiz's own code allocated.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """Where the quiz window's controls are, and which option row is right, as a user sees them."""
 
 WIDTH, HEIGHT = 675, 358

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """One whole scripted session of the quiz window, clicked through with xdotool on a private X server,
 for runs too slow or too many to watch pixel by pixel."""
 

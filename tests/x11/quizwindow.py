@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """The quiz program on a private X server, found and driven only from outside, as a user would."""
 
 import subprocess

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """Runs one command on a private X server whose desktop is set to the given dpi.
 
 usage: run_at_dpi.py DPI -- COMMAND [ARGUMENT...]

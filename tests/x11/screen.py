@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """Pictures of a private X server's screen, read with Xlib, and the pixel checks the tests make on them."""
 
 from Xlib import X

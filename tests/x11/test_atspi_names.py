@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """What a screen reader hears: the quiz's radio buttons read over AT-SPI, the bus screen readers use.
 
 usage: test_atspi_names.py QUIZ_PROGRAM

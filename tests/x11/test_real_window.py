@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """The built quiz in a real X window, driven only from outside with xdotool and judged by its pixels.
 
 usage: test_real_window.py QUIZ_PROGRAM COUNT_REFERENCE_PROGRAM

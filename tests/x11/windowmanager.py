@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """What a window manager's close control sends to a window: the WM_DELETE_WINDOW request."""
 
 from Xlib import X

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """The X server's input and window queries, through xdotool as a user's automation would use them."""
 
 import subprocess

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """A private Xvfb for one test: a free display number, a fixed resolution, and cleanup on any exit,
 for it and for the programs a test starts on it."""
 

@@ -1,0 +1,13 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+# SPDX-License-Identifier: MIT
+
+# cmake -DTEMPLATE=... -DOUTPUT=... [-DSCREENSHOT_BASE_URL=...] -P WriteMetainfo.cmake
+# Software centres fetch screenshots from the web, so the metainfo lists them only where
+# SCREENSHOT_BASE_URL names the address at which the pictures in docs/ are published.
+file(READ "${TEMPLATE}" metainfo)
+string(REGEX REPLACE "/+$" "" QUIZ_SCREENSHOT_BASE_URL "${SCREENSHOT_BASE_URL}")
+if(QUIZ_SCREENSHOT_BASE_URL STREQUAL "")
+    string(REGEX REPLACE "  <screenshots>.*</screenshots>\n" "" metainfo "${metainfo}")
+endif()
+string(CONFIGURE "${metainfo}" metainfo @ONLY)
+file(WRITE "${OUTPUT}" "${metainfo}")

@@ -1,0 +1,54 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+# SPDX-License-Identifier: MIT
+"""Writes the metainfo from its template with and without a web address for the screenshots and
+holds each to AppStream's pedantic validator and to the pictures in docs/."""
+import os
+import re
+import subprocess
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+SOURCE_DIR = os.environ["SOURCE_DIR"]
+APP_ID = os.environ["APP_ID"]
+
+
+def run(*command):
+    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if result.returncode != 0:
+        raise AssertionError(f"{' '.join(command)} failed with {result.returncode}:\n{result.stdout}")
+    return result.stdout
+
+
+class MetainfoTest(unittest.TestCase):
+    def write_metainfo(self, base_url):
+        scratch = self.enterContext(tempfile.TemporaryDirectory())
+        path = os.path.join(scratch, f"{APP_ID}.metainfo.xml")
+        run(os.environ["CMAKE"], f"-DTEMPLATE={SOURCE_DIR}/data/{APP_ID}.metainfo.xml.in", f"-DOUTPUT={path}",
+            f"-DSCREENSHOT_BASE_URL={base_url}", "-P", f"{SOURCE_DIR}/cmake/WriteMetainfo.cmake")
+        return path
+
+    def test_screenshots_are_the_pictures_in_docs_at_the_given_address(self):
+        for base_url, expected in [
+                ("", []),
+                ("https://pictures.example/quiz/docs", ["https://pictures.example/quiz/docs/question.png",
+                                                        "https://pictures.example/quiz/docs/results.png"]),
+                ("https://pictures.example/docs/", ["https://pictures.example/docs/question.png",
+                                                    "https://pictures.example/docs/results.png"])]:
+            with self.subTest(base_url=base_url):
+                path = self.write_metainfo(base_url)
+                output = run("appstreamcli", "validate", "--pedantic", "--no-net", "--explain", path)
+                self.assertFalse(re.search(r"^[EWIP]: ", output, re.MULTILINE), output)
+                with open(path, encoding="utf-8") as file:
+                    self.assertNotRegex(file.read(), r"@[A-Z_]+@")
+                screenshots = ElementTree.parse(path).getroot().findall("screenshots/screenshot")
+                self.assertEqual([shot.findtext("image") for shot in screenshots], expected)
+                if screenshots:
+                    self.assertEqual(screenshots[0].get("type"), "default")
+                for url in expected:
+                    picture = os.path.join(SOURCE_DIR, "docs", url.rpartition("/")[2])
+                    self.assertTrue(os.path.isfile(picture), f"{url} names no picture in docs/")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
