@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Puts the fonts that KDE Plasma and GNOME hand their applications into the folder given, from
 # Debian's packages but without installing them: installed, they would change the machine's
 # default font for every other test.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+//
+// SPDX-License-Identifier: MIT
+
 #include "mainwindow.h"
 #include "quizapplication.h"
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """The contrast of colours as WCAG 2.1 defines it, and the pixels of a change that a user can see."""
 
 

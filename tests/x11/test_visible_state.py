@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """What a student sees of the option they marked and of where the keyboard is: the real window on
 a private X server, driven by the keyboard alone, under each style the toolkit may take from a
 Linux desktop, at 96 and at 192 dpi.
