@@ -5,9 +5,10 @@
 # protector, full RELRO and immediate binding. They go into CMAKE_CXX_FLAGS, ahead of the build
 # type's own, so a Release build keeps its -O3 and a Debug build is optimised at -O2, without which
 # nothing is fortified. Every target gets them, so the tests run the code as it ships.
-# AddressSanitizer misses errors inside fortified calls, so a sanitized build goes without.
+# AddressSanitizer misses errors inside fortified calls, so a sanitized build goes without; the
+# flags are the host compiler's, so a cross build does too.
 find_program(QUIZ_DPKG_BUILDFLAGS dpkg-buildflags)
-if(QUIZ_DPKG_BUILDFLAGS AND NOT QUIZ_SANITIZE)
+if(QUIZ_DPKG_BUILDFLAGS AND NOT QUIZ_SANITIZE AND NOT CMAKE_CROSSCOMPILING)
     set(quiz_debian_build_flags_default ON)
 else()
     set(quiz_debian_build_flags_default OFF)
