@@ -4,6 +4,8 @@
 
 #include "scriptedsession.h"
 
+#include "quizfacts.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
@@ -11,18 +13,12 @@
 #include <QString>
 #include <QTest>
 
-#include <iterator>
-
 namespace {
 
-const char *const correctAnswers[] = {
-    "rb1_1", "rb2_4", "rb3_3", "rb4_4", "rb5_3", "rb6_2", "rb7_3", "rb8_1", "rb9_4", "rb10_4",
-};
-
 // Every click is followed by the event loop's pass, so that the repaint it causes is paid for.
-bool clickAndSettle(QMainWindow &window, const char *objectName)
+bool clickAndSettle(QMainWindow &window, const QString &objectName)
 {
-    auto *button = window.findChild<QAbstractButton *>(QString::fromLatin1(objectName));
+    auto *button = window.findChild<QAbstractButton *>(objectName);
     if (!button || !button->isVisible() || !button->isEnabled())
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
@@ -32,16 +28,15 @@ bool clickAndSettle(QMainWindow &window, const char *objectName)
 
 bool answerEveryQuestion(QMainWindow &window)
 {
-    const int questionCount = int(std::size(correctAnswers));
-    for (int question = 0; question < questionCount; ++question) {
-        if (!clickAndSettle(window, correctAnswers[question]))
+    for (int question = 1; question <= QuizFacts::questionCount; ++question) {
+        if (!clickAndSettle(window, QuizFacts::answerKeyName(question)))
             return false;
-        const bool last = question == questionCount - 1;
-        if (!clickAndSettle(window, last ? "button_finish" : "button_next"))
+        const bool last = question == QuizFacts::questionCount;
+        if (!clickAndSettle(window, QLatin1String(last ? "button_finish" : "button_next")))
             return false;
     }
     auto *mark = window.findChild<QLabel *>(QStringLiteral("label_mark"));
-    return mark && mark->text() == QLatin1String("10");
+    return mark && mark->text() == QString::number(QuizFacts::questionCount);
 }
 
 }
@@ -49,7 +44,7 @@ bool answerEveryQuestion(QMainWindow &window)
 bool playSession(QMainWindow &window, WindowKind kind)
 {
     if (kind == WindowKind::Quiz) {
-        if (!answerEveryQuestion(window) || !clickAndSettle(window, "button_close"))
+        if (!answerEveryQuestion(window) || !clickAndSettle(window, QStringLiteral("button_close")))
             return false;
     } else {
         window.close();

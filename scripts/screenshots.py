@@ -13,7 +13,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "x11"))
 
-from quizlayout import FINISH, KEY_ROWS, NEXT, radio_button  # noqa: E402
+from quizfacts import KEY_ROWS  # noqa: E402
+from quizlayout import FINISH, NEXT, radio_button  # noqa: E402
 from quizwindow import QuizWindow  # noqa: E402
 from xserver import XServer  # noqa: E402
 

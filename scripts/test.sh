@@ -17,14 +17,9 @@ packages=(
 scripts/install-packages.sh "${packages[@]}"
 scripts/fetch-desktop-fonts.sh build/desktop-fonts
 
-build_and_test() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" --parallel
-    ctest --test-dir "$dir" --output-on-failure
-}
-
-build_and_test build/test-asan -DCMAKE_BUILD_TYPE=Debug -DQUIZ_SANITIZE=ON
-build_and_test build/test-qt6 -DCMAKE_BUILD_TYPE=Debug -DQUIZ_QT_MAJOR=6
-build_and_test build/test-qt5 -DCMAKE_BUILD_TYPE=Debug
+# The presets name each build folder under build/ and its options; a workflow configures, builds
+# and runs every test of one. By hand: cmake --workflow --preset qt5, or ctest --preset qt5-unit.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+for preset in asan qt6 qt5; do
+    cmake --workflow --preset "$preset"
+done

@@ -3,13 +3,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "quizmodel.h"
+#include "quizfacts.h"
 
 namespace {
 
 const int lastQuestion = QuizModel::questionCount - 1;
 
-// The row, counted from the top, of the right option of each question.
-const int rightRows[QuizModel::questionCount] = { 1, 4, 3, 4, 3, 2, 3, 1, 4, 4 };
 
 }
 
@@ -71,7 +70,7 @@ int QuizModel::score() const
 {
     int score = 0;
     for (int question = 0; question < questionCount; ++question) {
-        if (answers[question] == rightRows[question])
+        if (answers[question] == QuizFacts::answerKeyRows[question])
             ++score;
     }
     return score;

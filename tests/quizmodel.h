@@ -17,7 +17,7 @@ class QuizModel
 {
 public:
     static const int questionCount = QuizSnapshot::questionCount;
-    static const int optionCount = 4;
+    static const int optionCount = QuizFacts::optionCount;
 
     explicit QuizModel(const QString &markBeforeFinish);
 

@@ -5,6 +5,8 @@
 #ifndef QUIZSNAPSHOT_H
 #define QUIZSNAPSHOT_H
 
+#include "quizfacts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,7 @@
 class QuizSnapshot
 {
 public:
-    static const int questionCount = 10;
+    static const int questionCount = QuizFacts::questionCount;
     static const int resultsPage = 10;
     // No page, or more than one, is shown.
     static const int noSinglePage = -1;

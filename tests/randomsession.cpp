@@ -3,12 +3,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "randomsession.h"
+#include "quizfacts.h"
 #include "quizsnapshot.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -43,25 +43,22 @@ const KeyChoice keyChoices[] = {
     { Qt::Key_Escape, Qt::NoModifier, "Escape" },
 };
 
+// The model counts pages and questions from 0 and option rows from 1.
 QString pageName(int page)
 {
-    return page == 0 ? QStringLiteral("page") : QStringLiteral("page_%1").arg(page + 1);
+    return QuizFacts::pageName(page + 1);
 }
 
 QString optionName(int question, int row)
 {
-    return QStringLiteral("rb%1_%2").arg(question + 1).arg(row + 1);
+    return QuizFacts::radioButtonName(question + 1, row + 1);
 }
 
-// Radio buttons are named after their question and row, both counted from 1.
 bool parseOptionName(const QString &name, int *question, int *row)
 {
-    static const QRegularExpression pattern(QStringLiteral("^rb(\\d+)_(\\d)$"));
-    const QRegularExpressionMatch match = pattern.match(name);
-    if (!match.hasMatch())
+    if (!QuizFacts::parseRadioButtonName(name, question, row))
         return false;
-    *question = match.captured(1).toInt() - 1;
-    *row = match.captured(2).toInt();
+    --*question;
     return true;
 }
 

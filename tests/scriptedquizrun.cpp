@@ -6,6 +6,7 @@
 
 #include "mainwindow.h"
 #include "quizapplication.h"
+#include "quizfacts.h"
 #include "widgettreedump.h"
 
 #include <QAbstractButton>
@@ -18,8 +19,6 @@
 #include <langinfo.h>
 
 namespace {
-
-const int answerRows[] = {1, 4, 2, 4, 3, 1, 3, 1, 4, 2};
 
 void click(const MainWindow &window, const QString &name)
 {
@@ -34,13 +33,13 @@ QString playSession(MainWindow &window)
     if (!QTest::qWaitForWindowExposed(&window))
         qFatal("the window was never exposed");
     QString log = QStringLiteral("at start\n") + WidgetTreeDump::of(window);
-    for (int question = 1; question <= 10; ++question) {
-        click(window, QStringLiteral("rb%1_%2").arg(question).arg(answerRows[question - 1]));
+    for (int question = 1; question <= QuizFacts::questionCount; ++question) {
+        click(window, QuizFacts::radioButtonName(question, QuizFacts::sessionRows[question - 1]));
         if (question == 2) {
             click(window, QStringLiteral("button_back"));
             click(window, QStringLiteral("button_next"));
         }
-        click(window, QLatin1String(question < 10 ? "button_next" : "button_finish"));
+        click(window, QLatin1String(question < QuizFacts::questionCount ? "button_next" : "button_finish"));
     }
     log += QStringLiteral("after Finish\n") + WidgetTreeDump::of(window);
     click(window, QStringLiteral("button_close"));

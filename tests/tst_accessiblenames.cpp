@@ -4,6 +4,7 @@
 
 #include "mainwindow.h"
 #include "mainwindowform.h"
+#include "quizfacts.h"
 #include "markingtranslator.h"
 
 #include <QAccessible>
@@ -50,11 +51,6 @@ QString accessibleName(QRadioButton *radioButton)
     return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<no accessible interface>");
 }
 
-QString radioButtonName(int question, int row)
-{
-    return QStringLiteral("rb%1_%2").arg(question).arg(row);
-}
-
 void verifyNamesMatchTranslatedOptions(const QWidget &window)
 {
     const QList<QRadioButton *> radioButtons = window.findChildren<QRadioButton *>();
@@ -79,7 +75,7 @@ void AccessibleNamesTest::eachRadioButtonIsNamedByItsOption_data()
     QTest::addColumn<QString>("radioButtonName");
     for (int question = 1; question <= 10; ++question) {
         for (int row = 1; row <= 4; ++row) {
-            const QString name = radioButtonName(question, row);
+            const QString name = QuizFacts::radioButtonName(question, row);
             QTest::newRow(qPrintable(name)) << name;
         }
     }

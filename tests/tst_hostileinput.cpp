@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "childprocess.h"
+#include "quizfacts.h"
 #include "scriptedquizrun.h"
 
 #include <QByteArray>
@@ -146,8 +147,9 @@ void HostileInputTest::initTestCase()
     QVERIFY(reports.isValid());
     plain = playQuiz(QByteArray(), {}, {});
     QCOMPARE(plain.end, QStringLiteral("exit 0"));
-    // Every row is compared with this run, so it must have played the whole session: seven right answers.
-    const QRegularExpression score(QStringLiteral("QLabel \"label_mark\" [^\\n]* visible [^\\n]* text \"7\""));
+    // Every row is compared with this run, so it must have played the whole session to its score.
+    const QRegularExpression score(QStringLiteral("QLabel \"label_mark\" [^\\n]* visible [^\\n]* text \"%1\"")
+                                       .arg(QuizFacts::sessionScore()));
     QVERIFY2(plain.body.contains(score), qPrintable(plain.body));
     QVERIFY(plain.body.endsWith(QStringLiteral("event loop ended with 0, window closed\n")));
 }

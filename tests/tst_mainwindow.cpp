@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "mainwindow.h"
+#include "quizfacts.h"
 
 #include <QLabel>
 #include <QMetaMethod>
@@ -17,9 +18,14 @@
 
 namespace {
 
-const int lastQuestion = 10;
+const int lastQuestion = QuizFacts::questionCount;
 const char blankCountText[] = "<html><head/><body><p><br/></p></body></html>";
-const QStringList answerKey{ "rb1_1", "rb2_4", "rb3_3", "rb4_4", "rb5_3", "rb6_2", "rb7_3", "rb8_1", "rb9_4", "rb10_4" };
+const QStringList answerKey = [] {
+    QStringList names;
+    for (int question = 1; question <= QuizFacts::questionCount; ++question)
+        names << QuizFacts::answerKeyName(question);
+    return names;
+}();
 
 template <typename Widget>
 Widget *child(const QWidget &window, const QString &name)
@@ -30,14 +36,13 @@ Widget *child(const QWidget &window, const QString &name)
     return widget;
 }
 
-QString pageName(int question)
-{
-    return question == 1 ? QStringLiteral("page") : QStringLiteral("page_%1").arg(question);
-}
-
 int questionOfRadioButton(const QString &name)
 {
-    return name.mid(2).section(QLatin1Char('_'), 0, 0).toInt();
+    int question = 0;
+    int row = 0;
+    if (!QuizFacts::parseRadioButtonName(name, &question, &row))
+        qFatal("%s names no radio button", qPrintable(name));
+    return question;
 }
 
 // The click goes to the window at the widget's place, so it reaches whatever lies on top
@@ -149,7 +154,7 @@ QString actualState(const MainWindow &window)
 
 QString questionState(int question)
 {
-    return stateText(pageName(question), buttonState(question > 1, true), buttonState(true, true),
+    return stateText(QuizFacts::pageName(question), buttonState(question > 1, true), buttonState(true, true),
                      buttonState(question == lastQuestion, true));
 }
 
@@ -539,7 +544,7 @@ void TestMainWindow::closingOnAQuestionPageEndsTheEventLoop()
     QTimer::singleShot(0, window.get(), &QWidget::close);
     QCOMPARE(runEventLoopGuarded(), 0);
     QVERIFY(!window->isVisible());
-    QCOMPARE(shownPage(*window), pageName(question));
+    QCOMPARE(shownPage(*window), QuizFacts::pageName(question));
     QCOMPARE(markText(*window), QString::fromLatin1(blankCountText));
 }
 

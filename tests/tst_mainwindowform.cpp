@@ -4,6 +4,7 @@
 
 #include "mainwindow.h"
 #include "mainwindowform.h"
+#include "quizfacts.h"
 #include "markingtranslator.h"
 
 #include <QAbstractButton>
@@ -161,11 +162,6 @@ const char *const question6OtherOptions[] = {
     "злочини та особи, що їх вчинили.",
 };
 
-QString radioButtonName(int question, int row)
-{
-    return QStringLiteral("rb%1_%2").arg(question).arg(row);
-}
-
 QString textOf(const QWidget *widget)
 {
     if (auto *label = qobject_cast<const QLabel *>(widget))
@@ -203,7 +199,7 @@ void addQuestionPageRows(const QuestionPageLayout &layout, int question)
         for (int row = 1; row <= optionRows; ++row) {
             if (qstrcmp(child, layout.optionLabels[row - 1]) == 0)
                 addWidgetRow(name, "QLabel", page, optionLabelBoxes[row - 1], optionSheet, true);
-            if (name == radioButtonName(question, row))
+            if (name == QuizFacts::radioButtonName(question, row))
                 addWidgetRow(name, "QRadioButton", page, radioButtonBoxes[row - 1], radioSheet, false);
         }
     }
@@ -481,7 +477,7 @@ void TestMainWindowForm::texts_data()
     addLookedUpTextRows();
     for (int question = 1; question <= 10; ++question) {
         for (int row = 1; row <= optionRows; ++row)
-            addTextRow(radioButtonName(question, row), QString());
+            addTextRow(QuizFacts::radioButtonName(question, row), QString());
     }
 }
 
@@ -617,7 +613,7 @@ void TestMainWindowForm::radioButtonsAreNamedAfterTheirOption_data()
 
     for (int question = 1; question <= 10; ++question) {
         for (int row = 1; row <= optionRows; ++row) {
-            const QString radioButton = radioButtonName(question, row);
+            const QString radioButton = QuizFacts::radioButtonName(question, row);
             QTest::newRow(qPrintable(radioButton))
                 << radioButton << QString::fromLatin1(questionPages[question - 1].optionLabels[row - 1]);
         }

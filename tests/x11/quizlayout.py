@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""Where the quiz window's controls are, and which option row is right, as a user sees them."""
+"""Where the quiz window's controls are, as a user sees them."""
 
 WIDTH, HEIGHT = 675, 358
 
@@ -13,10 +13,18 @@ NEXT = (525, 341)
 FINISH = (625, 341)
 CLOSE = (345, 91)
 
-# The row of the right option of each question, first to last.
-KEY_ROWS = (1, 4, 3, 4, 3, 2, 3, 1, 4, 4)
-
 
 def radio_button(row):
     """The centre of the radio button of an option row, 1 at the top."""
     return 18, 140 + 40 * (row - 1)
+
+
+def radio_box(row):
+    """The radio button of an option row: left, top, width and height."""
+    x, y = radio_button(row)
+    return x - 8, y - 10, 16, 21
+
+
+def button_box(centre):
+    """A push button, by its centre: left, top, width and height."""
+    return centre[0] - 45, centre[1] - 11, 91, 23

@@ -5,32 +5,27 @@
 """One whole scripted session of the quiz window, clicked through with xdotool on a private X server,
 for runs too slow or too many to watch pixel by pixel."""
 
-import shutil
 import subprocess
 
-from quizlayout import BACK, CLOSE, FINISH, NEXT, WIDTH, radio_button
-from xdotool import find_window, window_geometry, xdotool
+from quizfacts import QUESTIONS, SESSION_ROWS
+from quizlayout import BACK, CLOSE, FINISH, NEXT, radio_button
+from xdotool import find_window, xdotool
 from xserver import die_with_parent, kill_if_running
-
-ANSWER_ROWS = (1, 4, 2, 4, 3, 1, 3, 1, 4, 2)
-SKIPPED = 77
-
-
-def missing_tools(*extra):
-    return [tool for tool in ("Xvfb", "xrdb", "xdotool") + extra if shutil.which(tool) is None]
 
 
 def session_clicks():
     clicks = []
-    for page, row in enumerate(ANSWER_ROWS):
+    for question, row in enumerate(SESSION_ROWS, start=1):
         clicks.append(radio_button(row))
-        if page == 1:
+        if question == 2:
             clicks += [BACK, NEXT]
-        clicks.append(NEXT if page < len(ANSWER_ROWS) - 1 else FINISH)
+        clicks.append(NEXT if question < QUESTIONS else FINISH)
     return clicks + [CLOSE]
 
 
-def click_all(server, window, points, scale, timeout):
+def click_all(server, window, points, timeout):
+    # The layout scales with the desktop's resolution, whatever size the window was given.
+    scale = server.dpi / 96
     chain = []
     for point in points:
         x, y = (round(coordinate * scale) for coordinate in point)
@@ -46,8 +41,7 @@ def click_through(command, server, environment, startup_timeout, exit_timeout):
     process = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL, preexec_fn=die_with_parent)
     try:
         window = find_window(server, process, timeout=startup_timeout)
-        _, size = window_geometry(server, window)
-        click_all(server, window, session_clicks(), size[0] / WIDTH, exit_timeout)
+        click_all(server, window, session_clicks(), exit_timeout)
         return process.wait(timeout=exit_timeout)
     finally:
         kill_if_running(process)

@@ -5,10 +5,10 @@
 """The quiz program on a private X server, found and driven only from outside, as a user would."""
 
 import subprocess
-import time
 
 from quizlayout import WIDTH
 from screen import Screen
+from waiting import wait_until
 from windowmanager import ask_to_close
 from xdotool import find_window, window_geometry, xdotool
 from xserver import die_with_parent, kill_if_running
@@ -34,6 +34,8 @@ class QuizWindow:
             self.screen = Screen(self.server.display)
             self.window = find_window(self.server, self.process)
             self.origin, self.size = window_geometry(self.server, self.window)
+            # A window that is mapped but not yet painted shows one colour all over.
+            wait_until(lambda: len(self.picture().sampled(4).colours()) > 1, "the window's first frame")
             self.wait_until_still()
         except BaseException:
             self._stop()
@@ -53,30 +55,32 @@ class QuizWindow:
         return self.screen.picture(*self.origin, *self.size)
 
     def click(self, position):
+        """Clicks a point of the window's layout and returns the window once it has changed and settled."""
+        before = self.picture()
+        self.click_only(position)
+        return self.wait_for_change(before, "after a click at %s" % (position,))
+
+    def click_only(self, position):
+        """Clicks a point of the window's layout and returns at once, for a click that ends the window."""
         x, y = (self.origin[i] + round(position[i] * self.scale) for i in range(2))
         xdotool(self.server, "mousemove", "--sync", str(x), str(y), "click", "1")
-        # The pointer leaves the window so that no hover look stays in the pictures.
-        xdotool(self.server, "mousemove", "--sync", str(self.origin[0] + self.size[0] + 50),
-                str(self.origin[1] + self.size[1] + 50))
-        self.wait_until_still()
+        if self.process.poll() is None:
+            # The pointer leaves the window so that no hover look stays in the pictures.
+            xdotool(self.server, "mousemove", "--sync", str(self.origin[0] + self.size[0] + 50),
+                    str(self.origin[1] + self.size[1] + 50))
 
     def focus(self):
         """Gives the window the keyboard, as a window manager does for the window a user clicks."""
         xdotool(self.server, "windowfocus", "--sync", str(self.window))
 
     def press(self, *keys):
-        """Presses keys on the keyboard and returns the window once it has changed and settled."""
+        """Presses keys and returns the window once it has changed and settled."""
         before = self.picture()
-        xdotool(self.server, "key", "--delay", "50", *keys)
+        self.press_only(*keys)
         return self.wait_for_change(before, "after %s" % " ".join(keys))
 
-    def wait_for_change(self, before, what, timeout=10, interval=0.05):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self.picture().difference(before) > 0:
-                return self.wait_until_still()
-            time.sleep(interval)
-        raise AssertionError("nothing in the window changed %s within %d s" % (what, timeout))
+    def press_only(self, *keys):
+        xdotool(self.server, "key", "--delay", "50", *keys)
 
     def close_by_window_manager(self):
         ask_to_close(self.screen.display, self.screen.display.create_resource_object("window", self.window))
@@ -87,17 +91,24 @@ class QuizWindow:
         except subprocess.TimeoutExpired:
             raise AssertionError("the program is still running %d s after it was asked to close" % timeout)
 
+    def wait_for_change(self, before, what, timeout=10):
+        """Waits until the window differs from the picture before, then until it has settled."""
+        wait_until(lambda: self.picture().difference(before) > 0, "a change in the window %s" % what, timeout)
+        return self.wait_until_still()
+
     def wait_until_still(self, timeout=10, interval=0.1):
-        """Waits until two pictures in a row are alike, that is until the window has been repainted."""
-        deadline = time.monotonic() + timeout
-        previous = self.picture()
-        while time.monotonic() < deadline:
-            time.sleep(interval)
-            current = self.picture()
-            if current.difference(previous) == 0:
-                return current
-            previous = current
-        raise AssertionError("the window kept changing for %d s" % timeout)
+        """Waits until two pictures interval apart are alike, that is until a repaint begun has ended.
+
+        Only a change the test has already seen is waited out this way: two alike pictures say
+        nothing about an event the program has not handled yet."""
+        pictures = [self.picture()]
+
+        def still():
+            pictures.append(self.picture())
+            previous, current = pictures[-2:]
+            return current if current.difference(previous) == 0 else None
+
+        return wait_until(still, "a still window", timeout, interval)
 
     def _stop(self):
         if self.screen is not None:

@@ -21,6 +21,9 @@ class Picture:
         blue, green, red = self._bgrx[offset:offset + 3]
         return red, green, blue
 
+    def colours(self):
+        return {self._bgrx[offset:offset + 3] for offset in range(0, len(self._bgrx), 4)}
+
     def crop(self, x, y, width, height):
         rows = [self._bgrx[4 * ((y + row) * self.width + x):4 * ((y + row) * self.width + x + width)]
                 for row in range(height)]

@@ -9,33 +9,28 @@ usage: test_atspi_names.py QUIZ_PROGRAM
 It runs in a D-Bus session of its own: the accessibility bus is started on demand within it and goes with it.
 """
 
-import sys
-import time
+import unittest
 
-from dbussession import rerun_in_private_session
+import x11test
+from quizfacts import OPTIONS, QUESTIONS
 from quizlayout import NEXT
 from quizwindow import QuizWindow
+from waiting import wait_until
 from xserver import XServer
 
-QUESTIONS = 10
-ROWS = 4
+PROGRAM = None
 
 
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
-
-
-def find_application(registry, name, timeout=30):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+def find_application(registry, name):
+    def application():
         desktop = registry.getDesktop(0)
         for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is not None and application.name == name:
-                return application
-        time.sleep(0.2)
-    raise AssertionError("no application %r on the accessibility bus within %d s" % (name, timeout))
+            found = desktop.getChildAtIndex(index)
+            if found is not None and found.name == name:
+                return found
+        return None
+
+    return wait_until(application, "the application %r on the accessibility bus" % name, timeout=30)
 
 
 def descendants(node, role):
@@ -48,46 +43,52 @@ def descendants(node, role):
     return found
 
 
-def extents(pyatspi, node):
-    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+class AccessibleNamesTest(unittest.TestCase):
 
+    def extents(self, node):
+        return node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
 
-def check_shown_page(pyatspi, application, question):
-    """Each radio button that is on screen is named by the option label whose box it sits in front of."""
-    on_screen = [node for node in descendants(application, pyatspi.ROLE_RADIO_BUTTON)
-                 if extents(pyatspi, node).width > 0]
-    labels = [(extents(pyatspi, node), node.name) for node in descendants(application, pyatspi.ROLE_LABEL)]
-    check(len(on_screen) == ROWS, "question %d: %d radio buttons on screen" % (question, len(on_screen)))
-    for radio_button in on_screen:
-        box = extents(pyatspi, radio_button)
-        beside = [name for label, name in labels
-                  if label.width > 0 and label.x == box.x + 30 and label.y == box.y - 10]
-        check(len(beside) == 1, "question %d: no one option beside the radio button at y %d" % (question, box.y))
-        check(radio_button.name == beside[0], "question %d: the radio button at y %d is named %r, its option reads %r"
-              % (question, box.y, radio_button.name, beside[0]))
+    def shown_radio_buttons(self, application, question):
+        """The radio buttons on screen once they are those of question: four, each on its own row."""
+        def shown():
+            boxes = [(self.extents(node), node) for node in descendants(application, self.pyatspi.ROLE_RADIO_BUTTON)]
+            on_screen = [(box, node) for box, node in boxes if box.width > 0]
+            names = {node.name for _, node in on_screen}
+            return on_screen if len(on_screen) == OPTIONS and names != self.previous_names else None
 
+        on_screen = wait_until(shown, "question %d's %d radio buttons on screen" % (question, OPTIONS))
+        self.previous_names = {node.name for _, node in on_screen}
+        return on_screen
 
-def main(arguments):
-    rerun_in_private_session()
-    if len(arguments) != 1:
-        sys.exit(__doc__)
-    with XServer(dpi=96) as server:
-        with QuizWindow(server, arguments, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1") as quiz:
+    def assertShownPageNamed(self, application, question):
+        """Each radio button that is on screen is named by the option label whose box it sits in front of."""
+        labels = [(self.extents(node), node.name) for node in descendants(application, self.pyatspi.ROLE_LABEL)]
+        for box, radio_button in self.shown_radio_buttons(application, question):
+            beside = [name for label, name in labels
+                      if label.width > 0 and label.x == box.x + 30 and label.y == box.y - 10]
+            self.assertEqual(len(beside), 1, "question %d: no one option beside the radio button at y %d"
+                             % (question, box.y))
+            self.assertEqual(radio_button.name, beside[0], "question %d: the radio button at y %d" % (question, box.y))
+
+    def test_every_radio_button_is_named_by_its_option(self):
+        with XServer(dpi=96) as server, \
+                QuizWindow(server, [PROGRAM], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1") as quiz:
             import pyatspi
+            self.pyatspi = pyatspi
+            self.previous_names = set()
             application = find_application(pyatspi.Registry, "legal-statistics-quiz")
             radio_buttons = descendants(application, pyatspi.ROLE_RADIO_BUTTON)
-            check(len(radio_buttons) == QUESTIONS * ROWS, "%d radio buttons exposed" % len(radio_buttons))
+            self.assertEqual(len(radio_buttons), QUESTIONS * OPTIONS, "radio buttons exposed")
             unnamed = [index for index, node in enumerate(radio_buttons) if not node.name]
-            check(not unnamed, "radio buttons %s have no name" % unnamed)
+            self.assertFalse(unnamed, "radio buttons without a name")
             for question in range(1, QUESTIONS + 1):
-                check_shown_page(pyatspi, application, question)
+                self.assertShownPageNamed(application, question)
                 if question < QUESTIONS:
                     quiz.click(NEXT)
             quiz.close_by_window_manager()
-            check(quiz.wait_for_exit() == 0, "the quiz did not end cleanly")
-    print("all %d radio buttons are named by their options" % (QUESTIONS * ROWS))
-    return 0
+            self.assertEqual(quiz.wait_for_exit(), 0, "the quiz did not end cleanly")
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    (PROGRAM,) = x11test.arguments(__doc__, 1)
+    x11test.run()

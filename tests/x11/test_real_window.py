@@ -7,44 +7,30 @@
 usage: test_real_window.py QUIZ_PROGRAM COUNT_REFERENCE_PROGRAM
 """
 
-import os
-import sys
-import traceback
+import unittest
 
-from dbussession import rerun_in_private_session
-from quizlayout import BACK, CLOSE, FINISH, HEIGHT, KEY_ROWS, NEXT, WIDTH, radio_button
+import x11test
+from quizfacts import OPTIONS, QUESTIONS, score
+from quizlayout import BACK, CLOSE, FINISH, HEIGHT, NEXT, WIDTH, radio_box, radio_button
 from quizwindow import QuizWindow
-from xdotool import xdotool
 from xserver import XServer
 
+PROGRAM = COUNT_REFERENCE = None
 BLUE = (30, 82, 139)
 # The count on the results page, in window pixels.
 COUNT_AREA = (220, 80, 21, 21)
+ROWS = range(1, OPTIONS + 1)
+# The row of the option each question is answered with in the keyboard session, and the row the
+# keyboard enters a page's options at: the first radio button made, the top one on the first page only.
+KEYBOARD_PLAN = (1, 4, 3, 1, 3, 2, 1, 1, 4, 2)
 
 
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
+def entry_row(question):
+    return 1 if question == 1 else 4
 
 
 def near(colour, expected, tolerance):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
-
-
-def check_blue_band(picture):
-    for y in range(321, 330):
-        for x in range(picture.width):
-            check(picture.pixel(x, y) == BLUE, "pixel (%d, %d) between the pages and the buttons is %s, not %s"
-                  % (x, y, picture.pixel(x, y), BLUE))
-
-
-def check_stack_gradient(picture):
-    column = [picture.pixel(3, y) for y in range(71, 321)]
-    check(all(r == g == b for r, g, b in column), "the page background is not grey: %s" % column[::50])
-    levels = [r for r, _, _ in column]
-    check(all(a >= b for a, b in zip(levels, levels[1:])), "the page background darkens and lightens again")
-    check(levels[0] >= 250 and levels[-1] <= 206, "the page background runs from %d to %d, not from white to grey"
-          % (levels[0], levels[-1]))
 
 
 def button_column(picture, centre):
@@ -53,205 +39,171 @@ def button_column(picture, centre):
     return [picture.pixel(left, y) for y in range(centre[1] - 8, centre[1] + 9)]
 
 
-def check_button(picture, centre, top, bottom, name):
-    column = button_column(picture, centre)
-    check(near(column[0], top, 40) and near(column[-1], bottom, 40),
-          "%s runs from %s to %s, not from about %s to %s" % (name, column[0], column[-1], top, bottom))
-    check(picture.pixel(centre[0] - 45, centre[1]) == (0, 0, 0), "%s has no black border" % name)
-
-
-def check_hidden(picture, centre, name):
-    check(button_column(picture, centre) == [BLUE] * 17, "%s is shown" % name)
-
-
-def check_navigation_buttons(picture, back, finish):
-    check_button(picture, NEXT, (0, 138, 255), (0, 0, 91), "Next")
-    if back:
-        check_button(picture, BACK, (0, 138, 255), (0, 0, 91), "Back")
-    else:
-        check_hidden(picture, BACK, "Back")
-    if finish:
-        check_button(picture, FINISH, (0, 255, 0), (0, 79, 0), "Finish")
-    else:
-        check_hidden(picture, FINISH, "Finish")
-
-
 def radio_picture(picture, row):
-    x, y = radio_button(row)
-    return picture.crop(x - 8, y - 10, 16, 21)
+    return picture.crop(*radio_box(row))
 
 
-class Answering:
-    """Clicks through the quiz, remembering the answers given and how an unchecked radio button looks."""
+class RealWindowTest(unittest.TestCase):
 
-    def __init__(self, quiz):
-        self.quiz = quiz
-        self.question = 1
-        self.answers = {}
-        start = quiz.picture()
-        self.unchecked = {row: radio_picture(start, row) for row in range(1, 5)}
+    @classmethod
+    def setUpClass(cls):
+        cls.server = XServer(dpi=96).__enter__()
 
-    def score(self):
-        return sum(self.answers.get(question) == row for question, row in enumerate(KEY_ROWS, start=1))
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.__exit__(None, None, None)
 
-    def answer(self, row):
-        self.quiz.click(radio_button(row))
-        self.answers[self.question] = row
-        self.check_selection(self.quiz.picture())
+    def quiz(self, *arguments, **environment):
+        return QuizWindow(self.server, [PROGRAM, *arguments], **environment)
 
-    def move(self, button, step):
-        before = self.quiz.picture()
-        self.quiz.click(button)
-        after = self.quiz.picture()
-        check(after.crop(0, 71, WIDTH, 250).difference(before.crop(0, 71, WIDTH, 250)) > 0,
-              "question %d: the page did not change" % self.question)
-        self.question += step
-        check_navigation_buttons(after, back=self.question > 1, finish=self.question == 10)
-        self.check_selection(after)
+    def assertBlueBand(self, picture):
+        for y in range(321, 330):
+            for x in range(picture.width):
+                self.assertEqual(picture.pixel(x, y), BLUE, "pixel (%d, %d) between the pages and the buttons"
+                                 % (x, y))
 
-    def check_selection(self, picture):
-        chosen = self.answers.get(self.question)
-        for row in range(1, 5):
-            checked = radio_picture(picture, row).difference(self.unchecked[row]) > 0
-            check(checked == (row == chosen), "question %d: row %d looks %s, the answer given is row %s"
-                  % (self.question, row, "checked" if checked else "unchecked", chosen))
+    def assertStackGradient(self, picture):
+        column = [picture.pixel(3, y) for y in range(71, 321)]
+        self.assertTrue(all(r == g == b for r, g, b in column), "the page background is not grey: %s" % column[::50])
+        levels = [r for r, _, _ in column]
+        self.assertTrue(all(a >= b for a, b in zip(levels, levels[1:])),
+                        "the page background darkens and lightens again")
+        self.assertTrue(levels[0] >= 250 and levels[-1] <= 206,
+                        "the page background runs from %d to %d, not from white to grey" % (levels[0], levels[-1]))
 
+    def assertButton(self, picture, centre, top, bottom, name):
+        column = button_column(picture, centre)
+        self.assertTrue(near(column[0], top, 40) and near(column[-1], bottom, 40),
+                        "%s runs from %s to %s, not from about %s to %s" % (name, column[0], column[-1], top, bottom))
+        self.assertEqual(picture.pixel(centre[0] - 45, centre[1]), (0, 0, 0), "%s has no black border" % name)
 
-def reference_count(server, program, count):
-    with QuizWindow(server, [program, str(count)]) as reference:
-        picture = reference.picture().crop(*COUNT_AREA)
-        reference.close_by_window_manager()
-        check(reference.wait_for_exit() == 0, "the reference for %d did not end cleanly" % count)
-    return picture
+    def assertHidden(self, picture, centre, name):
+        self.assertEqual(button_column(picture, centre), [BLUE] * 17, "%s is shown" % name)
 
+    def assertNavigationButtons(self, picture, back, finish):
+        self.assertButton(picture, NEXT, (0, 138, 255), (0, 0, 91), "Next")
+        if back:
+            self.assertButton(picture, BACK, (0, 138, 255), (0, 0, 91), "Back")
+        else:
+            self.assertHidden(picture, BACK, "Back")
+        if finish:
+            self.assertButton(picture, FINISH, (0, 255, 0), (0, 79, 0), "Finish")
+        else:
+            self.assertHidden(picture, FINISH, "Finish")
 
-def answers_navigation_score_and_close(server, programs):
-    with QuizWindow(server, [programs[0]]) as quiz:
-        start = quiz.picture()
-        check(quiz.size == (WIDTH, HEIGHT), "the window is %dx%d, not %dx%d" % (*quiz.size, WIDTH, HEIGHT))
-        check_blue_band(start)
-        check_stack_gradient(start)
-        check_navigation_buttons(start, back=False, finish=False)
+    def assertMarked(self, picture, unmarked, question, chosen):
+        """Only the chosen row's radio button looks other than an unmarked one without the focus."""
+        for row in ROWS:
+            marked = radio_picture(picture, row).difference(unmarked[row]) > 0
+            self.assertEqual(marked, row == chosen, "question %d: row %d looks %s, the answer given is row %s"
+                             % (question, row, "marked" if marked else "unmarked", chosen))
 
-        walk = Answering(quiz)
-        for rows in [[1], [1], [3], [4, 1], [], [2], [3]]:
-            for row in rows:
-                walk.answer(row)
-            walk.move(NEXT, +1)
-        walk.move(BACK, -1)
-        walk.move(BACK, -1)
-        walk.answer(1)
-        walk.move(NEXT, +1)
-        walk.move(NEXT, +1)
-        for row in [1, 4]:
-            walk.answer(row)
-            walk.move(NEXT, +1)
-        walk.answer(1)
-        right = walk.score()
-
-        quiz.click(FINISH)
-        results = quiz.picture()
-        check(all(radio_picture(results, row).difference(walk.unchecked[row]) > 0 for row in range(1, 5)),
-              "the question page is still shown")
-        check_button(results, CLOSE, (255, 0, 0), (158, 0, 0), "Close")
-        check_navigation_buttons(results, back=True, finish=True)
+    def assertCount(self, results, count):
+        """The count shown matches the picture of count and of no neighbour of it."""
         shown = results.crop(*COUNT_AREA)
-        for count in (right - 1, right, right + 1):
-            difference = shown.difference(reference_count(server, programs[1], count))
-            check((difference == 0) == (count == right), "the count shown %s the picture of %d (%d answers right)"
-                  % ("matches" if difference == 0 else "differs from", count, right))
+        for candidate in (count - 1, count, count + 1):
+            difference = shown.difference(self.reference_count(candidate))
+            self.assertEqual(difference == 0, candidate == count, "the count shown %s the picture of %d (%d right)"
+                             % ("matches" if difference == 0 else "differs from", candidate, count))
 
-        quiz.click(CLOSE)
-        status = quiz.wait_for_exit()
-        check(status == 0, "Close ended the program with status %d" % status)
+    def reference_count(self, count):
+        with QuizWindow(self.server, [COUNT_REFERENCE, str(count)]) as reference:
+            picture = reference.picture().crop(*COUNT_AREA)
+            reference.close_by_window_manager()
+            self.assertEqual(reference.wait_for_exit(), 0, "the reference for %d did not end cleanly" % count)
+        return picture
 
+    def test_answers_navigation_score_and_close(self):
+        with self.quiz() as quiz:
+            start = quiz.picture()
+            self.assertEqual(quiz.size, (WIDTH, HEIGHT))
+            self.assertBlueBand(start)
+            self.assertStackGradient(start)
+            self.assertNavigationButtons(start, back=False, finish=False)
+            unmarked = {row: radio_picture(start, row) for row in ROWS}
+            question = 1
+            answers = {}
 
-# The row of the option each question is answered with, and the row the keyboard enters a page's
-# options at: the first radio button made, which is the top one on the first page only.
-KEYBOARD_PLAN = (1, 4, 3, 1, 3, 2, 1, 1, 4, 2)
+            def answer(row):
+                answers[question] = row
+                self.assertMarked(quiz.click(radio_button(row)), unmarked, question, row)
 
+            def move(button, step):
+                nonlocal question
+                before = quiz.picture()
+                after = quiz.click(button)
+                self.assertGreater(after.crop(0, 71, WIDTH, 250).difference(before.crop(0, 71, WIDTH, 250)), 0,
+                                   "question %d: the page did not change" % question)
+                question += step
+                self.assertNavigationButtons(after, back=question > 1, finish=question == QUESTIONS)
+                self.assertMarked(after, unmarked, question, answers.get(question))
 
-def entry_row(question):
-    return 1 if question == 1 else 4
+            for rows in [[1], [1], [3], [4, 1], [], [2], [3]]:
+                for row in rows:
+                    answer(row)
+                move(NEXT, +1)
+            move(BACK, -1)
+            move(BACK, -1)
+            answer(1)
+            move(NEXT, +1)
+            move(NEXT, +1)
+            for row in [1, 4]:
+                answer(row)
+                move(NEXT, +1)
+            answer(1)
 
+            results = quiz.click(FINISH)
+            for row in ROWS:
+                self.assertGreater(radio_picture(results, row).difference(unmarked[row]), 0,
+                                   "the question page is still shown")
+            self.assertButton(results, CLOSE, (255, 0, 0), (158, 0, 0), "Close")
+            self.assertNavigationButtons(results, back=True, finish=True)
+            self.assertCount(results, score(answers.get(q) for q in range(1, QUESTIONS + 1)))
 
-def keyboard_only_session(server, programs):
-    """Tab, the arrow keys and Space alone answer every question, finish, show the score and close.
+            quiz.click_only(CLOSE)
+            self.assertEqual(quiz.wait_for_exit(), 0, "Close ended the program with a failure")
 
-    Every key is waited on until the window shows its effect; while none is marked, each option of a
-    page takes the focus in turn, and an arrow key moves the focus without marking."""
-    with QuizWindow(server, [programs[0]]) as quiz:
-        quiz.focus()
-        start = quiz.picture()
-        unmarked = {row: radio_picture(start, row) for row in range(1, 5)}
-        for question, row in enumerate(KEYBOARD_PLAN, start=1):
-            quiz.press("Tab")
-            if question > 1:
+    def test_keyboard_only_session(self):
+        """Tab, the arrow keys and Space alone answer every question, finish, show the score and close.
+
+        While none is marked, each option of a page takes the focus in turn, and an arrow key moves
+        the focus without marking."""
+        with self.quiz() as quiz:
+            quiz.focus()
+            start = quiz.picture()
+            unmarked = {row: radio_picture(start, row) for row in ROWS}
+            for question, row in enumerate(KEYBOARD_PLAN, start=1):
                 quiz.press("Tab")
-            entered = entry_row(question)
-            for _ in range(abs(row - entered)):
-                quiz.press("Up" if row < entered else "Down")
-            quiz.press("space")
-            answered = quiz.press("Tab")
-            for shown_row in range(1, 5):
-                marked = radio_picture(answered, shown_row).difference(unmarked[shown_row]) > 0
-                check(marked == (shown_row == row), "question %d: row %d looks %s, the answer given is row %d"
-                      % (question, shown_row, "marked" if marked else "unmarked", row))
-            quiz.press("space")
-        right = sum(answer == key for answer, key in zip(KEYBOARD_PLAN, KEY_ROWS))
-        shown = quiz.picture().crop(*COUNT_AREA)
-        check(shown.difference(reference_count(server, programs[1], right)) == 0,
-              "after the keyboard session the count shown is not %d" % right)
-        xdotool(server, "key", "space")
-        status = quiz.wait_for_exit()
-        check(status == 0, "Space on Close ended the program with status %d" % status)
+                if question > 1:
+                    quiz.press("Tab")
+                entered = entry_row(question)
+                for _ in range(abs(row - entered)):
+                    quiz.press("Up" if row < entered else "Down")
+                quiz.press("space")
+                self.assertMarked(quiz.press("Tab"), unmarked, question, row)
+                results = quiz.press("space")
+            self.assertCount(results, score(KEYBOARD_PLAN))
+            quiz.press_only("space")
+            self.assertEqual(quiz.wait_for_exit(), 0, "Space on Close ended the program with a failure")
 
+    def test_window_manager_close_on_a_question_page(self):
+        with self.quiz() as quiz:
+            quiz.click(NEXT)
+            self.assertNavigationButtons(quiz.click(NEXT), back=True, finish=False)
+            quiz.close_by_window_manager()
+            self.assertEqual(quiz.wait_for_exit(), 0, "WM_DELETE_WINDOW ended the program with a failure")
 
-def window_manager_close_on_a_question_page(server, programs):
-    with QuizWindow(server, [programs[0]]) as quiz:
-        quiz.click(NEXT)
-        quiz.click(NEXT)
-        check_navigation_buttons(quiz.picture(), back=True, finish=False)
-        quiz.close_by_window_manager()
-        status = quiz.wait_for_exit()
-        check(status == 0, "WM_DELETE_WINDOW ended the program with status %d" % status)
-
-
-def scaled_desktop(programs):
-    """The program's own scaling doubles the window at 192 dpi; a user's QT_* variable still turns it off."""
-    with XServer(dpi=192) as server:
-        for environment, size in [({}, (2 * WIDTH, 2 * HEIGHT)), ({"QT_ENABLE_HIGHDPI_SCALING": "0"}, (WIDTH, HEIGHT))]:
-            with QuizWindow(server, [programs[0]], **environment) as quiz:
-                check(quiz.size == size, "with %s at 192 dpi the window is %dx%d, not %dx%d"
-                      % (environment or "no QT_* variable", *quiz.size, *size))
-                check_blue_band(quiz.picture().sampled(round(quiz.scale)))
-                quiz.close_by_window_manager()
-                check(quiz.wait_for_exit() == 0, "the scaled window did not end cleanly")
-
-
-def main(programs):
-    rerun_in_private_session()
-    if len(programs) != 2 or not all(os.access(p, os.X_OK) for p in programs):
-        sys.exit(__doc__)
-    failed = []
-    with XServer(dpi=96) as server:
-        for scenario in (answers_navigation_score_and_close, keyboard_only_session,
-                         window_manager_close_on_a_question_page):
-            failed += run(scenario.__name__, lambda: scenario(server, programs))
-    failed += run(scaled_desktop.__name__, lambda: scaled_desktop(programs))
-    print("%d failed" % len(failed))
-    return 1 if failed else 0
-
-
-def run(name, scenario):
-    try:
-        scenario()
-    except Exception:
-        print("FAIL %s\n%s" % (name, traceback.format_exc()), flush=True)
-        return [name]
-    print("PASS %s" % name, flush=True)
-    return []
+    def test_scaled_desktop(self):
+        """The program's own scaling doubles the window at 192 dpi; a user's QT_* variable still turns it off."""
+        with XServer(dpi=192) as server:
+            for environment, size in [({}, (2 * WIDTH, 2 * HEIGHT)), ({"QT_ENABLE_HIGHDPI_SCALING": "0"}, (WIDTH, HEIGHT))]:
+                with self.subTest(environment=environment), QuizWindow(server, [PROGRAM], **environment) as quiz:
+                    self.assertEqual(quiz.size, size)
+                    self.assertBlueBand(quiz.picture().sampled(round(quiz.scale)))
+                    quiz.close_by_window_manager()
+                    self.assertEqual(quiz.wait_for_exit(), 0, "the scaled window did not end cleanly")
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    PROGRAM, COUNT_REFERENCE = x11test.arguments(__doc__, 2)
+    x11test.run()

@@ -12,15 +12,15 @@ Each change a student must notice has to turn enough of the control's pixels int
 stand at least 3:1 against what was there before, as WCAG 2.1 asks of a control's state and focus.
 """
 
-import os
 import sys
 import unittest
 
 from Xlib import X
 
+import x11test
 from contrast import strong_changes
-from dbussession import rerun_in_private_session
-from quizlayout import BACK, CLOSE, FINISH, NEXT, radio_button
+from quizfacts import QUESTIONS
+from quizlayout import BACK, CLOSE, FINISH, NEXT, button_box, radio_box
 from quizwindow import QuizWindow
 from xserver import XServer
 
@@ -29,15 +29,6 @@ STYLES = ()
 RESOLUTIONS = (96, 192)
 # Pixels per pixel of the design at 96 dpi: a 192-dpi screen draws each as four.
 STRONG_PIXELS_AT_96_DPI = 12
-
-
-def radio_box(row):
-    x, y = radio_button(row)
-    return x - 8, y - 10, 16, 21
-
-
-def button_box(centre):
-    return centre[0] - 45, centre[1] - 11, 91, 23
 
 
 class Pictures:
@@ -53,7 +44,7 @@ class Pictures:
         self.take("question 2, Next focused", "space")
         self.take("question 2, Back focused", "Tab")
         self.take("question 2, Next focused again", "shift+Tab")
-        for _ in range(8):
+        for _ in range(QUESTIONS - 2):
             self.take("question 10, Next focused", "space")
         self.take("question 10, Finish focused", "shift+Tab")
         self.take("results, Close focused", "space")
@@ -104,8 +95,7 @@ class VisibleStateTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    rerun_in_private_session()
-    if len(sys.argv) < 3 or not os.access(sys.argv[1], os.X_OK):
+    PROGRAM, *STYLES = x11test.arguments(__doc__, 1)
+    if not STYLES:
         sys.exit(__doc__)
-    PROGRAM, STYLES = sys.argv[1], tuple(sys.argv[2:])
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    x11test.run()

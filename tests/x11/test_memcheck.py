@@ -5,16 +5,19 @@
 """Plays one whole session of the quiz under valgrind's memcheck and fails on any invalid
 access and on any definitely lost block that the quiz's own code allocated.
 
-usage: memcheck.py PROGRAM SUPPRESSIONS"""
+usage: test_memcheck.py PROGRAM SUPPRESSIONS"""
+
 import collections
 import os
-import signal
-import sys
 import tempfile
+import unittest
 import xml.etree.ElementTree as ElementTree
 
 import quizsession
+import x11test
 from xserver import XServer
+
+PROGRAM = SUPPRESSIONS = None
 
 # Misused memory fails wherever it happens; a leak only when the quiz's code allocated it.
 ACCESS_ERRORS = {'InvalidRead', 'InvalidWrite', 'InvalidFree', 'MismatchedFree', 'InvalidMemPool'}
@@ -55,28 +58,24 @@ def failures(errors, program):
             or (error.findtext('kind') in OWN_CODE_ERRORS and in_program(error, program))]
 
 
-def main(program, suppressions):
-    missing = quizsession.missing_tools('valgrind')
-    if missing:
-        print('memcheck skipped: ' + ', '.join(missing) + ' not found')
-        return quizsession.SKIPPED
-    program = os.path.realpath(program)
-    with tempfile.TemporaryDirectory() as scratch, XServer() as server:
-        xml_path = os.path.join(scratch, 'memcheck.xml')
-        status = quizsession.click_through(valgrind_command(program, suppressions, xml_path), server,
-                                           server.environment(), STARTUP_TIMEOUT, EXIT_TIMEOUT)
-        errors = ElementTree.parse(xml_path).getroot().findall('error')
+class MemcheckTest(unittest.TestCase):
 
-    counts = collections.Counter(error.findtext('kind') for error in errors)
-    print('memcheck reports by kind: ' + (', '.join(f'{kind} {count}' for kind, count in sorted(counts.items()))
-                                          or 'none'))
-    found = failures(errors, program)
-    for error in found:
-        print(describe(error))
-    print(f'session ended with status {status}; {len(found)} of {len(errors)} reports fail the check')
-    return 0 if status == 0 and not found else 1
+    def test_a_whole_session_misuses_and_loses_no_memory(self):
+        program = os.path.realpath(PROGRAM)
+        with tempfile.TemporaryDirectory() as scratch, XServer() as server:
+            xml_path = os.path.join(scratch, 'memcheck.xml')
+            status = quizsession.click_through(valgrind_command(program, SUPPRESSIONS, xml_path), server,
+                                               server.environment(), STARTUP_TIMEOUT, EXIT_TIMEOUT)
+            errors = ElementTree.parse(xml_path).getroot().findall('error')
+
+        counts = collections.Counter(error.findtext('kind') for error in errors)
+        print('memcheck reports by kind: ' + (', '.join(f'{kind} {count}' for kind, count in sorted(counts.items()))
+                                              or 'none'))
+        self.assertEqual(status, 0, 'the session under memcheck ended with a failure')
+        found = failures(errors, program)
+        self.assertFalse(found, '\n'.join(describe(error) for error in found))
 
 
 if __name__ == '__main__':
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    sys.exit(main(*sys.argv[1:]))
+    PROGRAM, SUPPRESSIONS = x11test.arguments(__doc__, 1)
+    x11test.run()
