@@ -108,8 +108,9 @@ void MainWindow::moveToQuestion(int step)
     describeNavigation();
 }
 
-// The page changes under the focus, which stays on ДАЛІ or НАЗАД; a screen reader speaks a change of
-// the focused button's description, so the buttons are described by the question now shown.
+// The page changes under the focus, which stays on ДАЛІ or НАЗАД, so they are described by the question
+// now shown and a screen reader says it with them. Orca would also speak the change of the focused
+// button's description at once, but Qt's AT-SPI bridge (5.15, 6.4) sends the button in place of the text.
 void MainWindow::describeNavigation()
 {
     const QString question = questionOf(form->stackedWidget->currentWidget());
