@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -25,6 +26,17 @@ QRadioButton *MainWindowForm::*const answerKey[] = {
 int currentQuestion = 0;
 int correctCount = 0;
 
+QString questionOf(const QWidget *page)
+{
+    const auto *option = page->findChild<QRadioButton *>(QString(), Qt::FindDirectChildrenOnly);
+    return option ? option->accessibleDescription() : QString();
+}
+
+QString plainText(const QLabel *label)
+{
+    return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+}
+
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -35,6 +47,7 @@ MainWindow::MainWindow(QWidget *parent)
     form->button_next->setVisible(true);
     form->button_finish->setVisible(false);
     form->stackedWidget->setCurrentIndex(0);
+    describeNavigation();
 }
 
 MainWindow::~MainWindow()
@@ -60,6 +73,10 @@ void MainWindow::on_button_finish_clicked()
             ++correctCount;
     }
     form->label_mark->setNum(correctCount);
+    // The focus lands on ЗАКРИТИ, away from the labels that show the score, so it tells the score.
+    form->button_close->setAccessibleDescription(
+        QStringList{ plainText(form->label_2), plainText(form->label_mark), plainText(form->label_4) }
+            .join(QLatin1Char(' ')).simplified());
     form->button_back->setEnabled(false);
     form->button_finish->setEnabled(false);
     form->button_next->setEnabled(false);
@@ -88,4 +105,15 @@ void MainWindow::moveToQuestion(int step)
     }
     if (form->stackedWidget->currentIndex() == resultsPage)
         form->stackedWidget->setCurrentIndex(lastQuestion);
+    describeNavigation();
+}
+
+// The page changes under the focus, which stays on ДАЛІ or НАЗАД, so they are described by the question
+// now shown and a screen reader says it with them. Orca would also speak the change of the focused
+// button's description at once, but Qt's AT-SPI bridge (5.15, 6.4) sends the button in place of the text.
+void MainWindow::describeNavigation()
+{
+    const QString question = questionOf(form->stackedWidget->currentWidget());
+    form->button_next->setAccessibleDescription(question);
+    form->button_back->setAccessibleDescription(question);
 }

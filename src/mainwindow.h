@@ -25,6 +25,7 @@ private slots:
 
 private:
     void moveToQuestion(int step);
+    void describeNavigation();
 
     MainWindowForm *form;
 };

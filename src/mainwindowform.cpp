@@ -279,7 +279,8 @@ QWidget *buildQuestionPage(MainWindowForm &form, const QuestionPage &description
     return page;
 }
 
-// The radio buttons show no text, so screen readers announce each by the wording beside it.
+// The radio buttons show no text, so screen readers announce each by the wording beside it, and
+// describe it by the question above, which the focus never reaches.
 void retranslateQuestionPage(MainWindowForm &form, const QuestionPage &description, const Question &question)
 {
     QLabel *rowLabels[1 + optionCount] = {};
@@ -293,8 +294,10 @@ void retranslateQuestionPage(MainWindowForm &form, const QuestionPage &descripti
         }
     }
     for (const PageChild &child : description.children) {
-        if (child.radioButton)
+        if (child.radioButton) {
             (form.*child.radioButton)->setAccessibleName(rowLabels[child.row]->text());
+            (form.*child.radioButton)->setAccessibleDescription(rowLabels[0]->text());
+        }
     }
 }
 

@@ -1,0 +1,173 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
+"""Orca, the screen reader of a Debian desktop, on a private X server, with speech-dispatcher speaking
+through espeak-ng into libao's null driver; what Orca says is read back from speech-dispatcher's log.
+
+Everything either keeps lives in one temporary directory: their settings, sockets and logs, and a home
+of their own, so that neither meets the caller's desktop. Set QUIZ_ORCA_DEBUG_FILE to keep Orca's own
+debug log there.
+"""
+
+import html
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+from xserver import die_with_parent, terminate
+
+ESPEAK_NG_MODULE = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"
+SPEECHD_CONFIG = "/etc/speech-dispatcher"
+
+# At log level 5 speech-dispatcher writes every message a client hands it as it queues it.
+_QUEUED = re.compile(r"Queueing message \|(.*?)\| with priority", re.DOTALL)
+# Orca hands its messages over as SSML, with a mark before every word.
+_TAG = re.compile(r"<[^>]*>")
+
+
+def _normalised(text):
+    return " ".join(text.split())
+
+
+def _spoken_text(message):
+    return _normalised(html.unescape(_TAG.sub("", message)))
+
+
+class SpeechLog:
+    """The messages speech-dispatcher has queued, oldest first."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def messages(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                text = log.read()
+        except FileNotFoundError:
+            return []
+        return [_spoken_text(message) for message in _QUEUED.findall(text)]
+
+    def mark(self):
+        """A point in the speech to wait from."""
+        return len(self.messages())
+
+    def wait_for(self, phrases, since, timeout=20, what="speech"):
+        """Waits until every phrase has been spoken after the mark since and returns what was spoken.
+
+        A phrase matches within one message or across messages that follow each other."""
+        deadline = time.monotonic() + timeout
+        while True:
+            heard = self.messages()[since:]
+            spoken = " ".join(heard)
+            missing = [phrase for phrase in phrases if _normalised(phrase) not in spoken]
+            if not missing:
+                return heard
+            if time.monotonic() >= deadline:
+                raise AssertionError("%s: within %d s Orca did not say %s; it said %s"
+                                     % (what, timeout, missing, heard))
+            time.sleep(0.1)
+
+
+class ScreenReader:
+    """speech-dispatcher and Orca for one test, on the X server and in the D-Bus session of the caller."""
+
+    def __init__(self, server, start_timeout=60):
+        self.server = server
+        self.start_timeout = start_timeout
+        self.processes = []
+        self.directory = None
+        self.speech = None
+
+    def __enter__(self):
+        self.directory = tempfile.TemporaryDirectory(prefix="quiz-screen-reader-")
+        try:
+            self._start()
+        except BaseException:
+            self._stop()
+            raise
+        return self
+
+    def __exit__(self, *exc_info):
+        self._stop()
+        return False
+
+    def environment(self, **extra):
+        """What the screen reader's programs run with: the X server's, a home of their own and an English
+        desktop, so that Orca's words for roles and states are the ones a test expects."""
+        root = self.directory.name
+        env = self.server.environment(
+            HOME=os.path.join(root, "home"), XDG_CONFIG_HOME=os.path.join(root, "home", ".config"),
+            XDG_DATA_HOME=os.path.join(root, "home", ".local", "share"),
+            XDG_CACHE_HOME=os.path.join(root, "home", ".cache"),
+            SPEECHD_ADDRESS="unix_socket:" + self._socket, LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="")
+        env.pop("QT_QPA_PLATFORM", None)
+        env.update(extra)
+        return env
+
+    @property
+    def _socket(self):
+        return os.path.join(self.directory.name, "speechd.sock")
+
+    def _start(self):
+        root = self.directory.name
+        config = os.path.join(root, "speech-dispatcher")
+        logs = os.path.join(root, "logs")
+        home = os.path.join(root, "home")
+        shutil.copytree(SPEECHD_CONFIG, config)
+        with open(os.path.join(config, "speechd.conf"), "a") as conf:
+            conf.write('\nLogLevel 5\nAudioOutputMethod "libao"\n'
+                       'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\n')
+        os.makedirs(logs)
+        os.makedirs(home)
+        # libao reads the user's file after the system's, whose driver would want a sound card.
+        with open(os.path.join(home, ".libao"), "w") as libao:
+            libao.write("default_driver=null\n")
+        self.speech = SpeechLog(os.path.join(logs, "speech-dispatcher.log"))
+
+        # As a desktop session does: the accessibility bus, started on demand, then names itself on the
+        # X server's root window, where the toolkit looks for it first.
+        subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + self.server.display],
+                       stdin=subprocess.DEVNULL, check=True, timeout=30)
+
+        self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "--log-level", "5",
+                     "--log-dir", logs, "--config-dir", config,
+                     "--communication-method", "unix_socket", "--socket-path", self._socket])
+        self._wait(lambda: os.path.exists(self._socket), "speech-dispatcher opened no socket")
+
+        orca = ["orca", "--replace", "--disable", "braille", "--disable", "braille-monitor",
+                "--user-prefs", os.path.join(root, "orca")]
+        debug_file = os.environ.get("QUIZ_ORCA_DEBUG_FILE")
+        if debug_file:
+            orca += ["--debug-file", debug_file]
+        since = self.speech.mark()
+        self._spawn(orca)
+        # Orca says so once it listens to the accessibility bus and has its speech.
+        self.speech.wait_for(["Screen reader on"], since, self.start_timeout, "starting Orca")
+
+    def _spawn(self, command):
+        process = subprocess.Popen(command, env=self.environment(), stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   preexec_fn=die_with_parent)
+        self.processes.append(process)
+        return process
+
+    def _wait(self, condition, message):
+        deadline = time.monotonic() + self.start_timeout
+        while not condition():
+            for process in self.processes:
+                if process.poll() is not None:
+                    raise AssertionError("%s: %s ended with status %s" % (message, process.args[0], process.returncode))
+            if time.monotonic() >= deadline:
+                raise AssertionError("%s within %d s" % (message, self.start_timeout))
+            time.sleep(0.1)
+
+    def _stop(self):
+        for process in reversed(self.processes):
+            terminate(process)
+        self.processes = []
+        if self.directory is not None:
+            self.directory.cleanup()
