@@ -70,8 +70,11 @@ class QuizWindow:
                     str(self.origin[1] + self.size[1] + 50))
 
     def focus(self):
-        """Gives the window the keyboard, as a window manager does for the window a user clicks."""
+        """Gives the window the keyboard, as a window manager does for the window a user clicks, and
+        returns the window once it shows where the keyboard is."""
+        before = self.picture()
         xdotool(self.server, "windowfocus", "--sync", str(self.window))
+        return self.wait_for_change(before, "when it got the keyboard")
 
     def press(self, *keys):
         """Presses keys and returns the window once it has changed and settled."""

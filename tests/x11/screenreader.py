@@ -20,7 +20,6 @@ import time
 
 from xserver import die_with_parent, terminate
 
-ESPEAK_NG_MODULE = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"
 SPEECHD_CONFIG = "/etc/speech-dispatcher"
 
 # At log level 5 speech-dispatcher writes every message a client hands it as it queues it.

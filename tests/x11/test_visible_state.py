@@ -35,9 +35,8 @@ class Pictures:
     """The window's pictures at each step of one keyboard walk, by name."""
 
     def __init__(self, quiz):
-        quiz.focus()
         self.quiz = quiz
-        self.taken = {"Next focused": quiz.wait_until_still()}
+        self.taken = {"Next focused": quiz.focus()}
         self.take("first option focused", "Tab")
         self.take("first option marked and focused", "space")
         self.take("first option marked, Next focused", "shift+Tab")
