@@ -5,6 +5,10 @@
 #include "quizapplication.h"
 #include "visiblestatestyle.h"
 
+#ifdef Q_OS_WASM
+#include "bundledfonts.h"
+#endif
+
 #include <QFont>
 #include <QGuiApplication>
 
@@ -27,6 +31,10 @@ int &withHighDpiScaling(int &argc)
 QuizApplication::QuizApplication(int &argc, char **argv)
     : QApplication(withHighDpiScaling(argc), argv)
 {
+#ifdef Q_OS_WASM
+    if (!registerBundledFonts())
+        qWarning("The bundled PT Sans could not be loaded; texts may not fit their boxes.");
+#endif
     // The style sheets ask for Trebuchet MS; where it is missing, PT Sans keeps every text inside its box.
     QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("PT Sans"));
     setStyle(new VisibleStateStyle(style()));

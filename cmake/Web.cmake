@@ -1,0 +1,22 @@
+# The browser build. The toolkit for WebAssembly sees no system fonts, so PT Sans is built into the
+# program; and the page around the canvas is the quiz's own rather than the toolkit's sample shell.
+set(QUIZ_WEB_FONT_DIR /usr/share/fonts/truetype/paratype CACHE PATH "Folder holding PT Sans (PTS55F.ttf, PTS75F.ttf)")
+# The page is titled as the window is, from the one place that names it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/mainwindowform.cpp quiz_title_line REGEX "^const char windowTitle\\[\\]")
+string(REGEX REPLACE ".*\"MainWindow\", \"([^\"]+)\".*" "\\1" QUIZ_WEB_TITLE "${quiz_title_line}")
+if(NOT quiz_title_line OR QUIZ_WEB_TITLE STREQUAL quiz_title_line)
+    message(FATAL_ERROR "No window title found in src/mainwindowform.cpp")
+endif()
+
+target_sources(quiz PRIVATE src/bundledfonts.cpp src/bundledfonts.h)
+# The toolkit here has no zstd, which the host's rcc would otherwise choose.
+qt_add_resources(legal-statistics-quiz bundledfonts
+    PREFIX /fonts
+    BASE ${QUIZ_WEB_FONT_DIR}
+    OPTIONS --compress-algo zlib
+    FILES ${QUIZ_WEB_FONT_DIR}/PTS55F.ttf ${QUIZ_WEB_FONT_DIR}/PTS75F.ttf)
+
+qt_finalize_target(legal-statistics-quiz)
+
+set(QUIZ_WEB_TARGET legal-statistics-quiz)
+configure_file(web/index.html.in index.html @ONLY)

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds Debian's qt6-base for WebAssembly with Debian's emscripten, once, into a cache outside the
+# work tree, and prints the installed prefix. The cache is keyed by the source version, the compiler
+# and the configure options, so a change to any of them builds a new toolkit beside the old one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The host tools (moc, rcc, uic) come from qt6-base-dev and must match the source exactly.
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+host_cmake_dir=$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")
+host_cmake_dir=$(dirname "$host_cmake_dir")
+emscripten_root=/usr/share/emscripten
+emscripten_version=$(cat "$emscripten_root/emscripten-version.txt")
+
+options=(
+    -platform wasm-emscripten -qt-host-path /usr -static -release
+    -no-feature-thread -no-dbus
+    -no-feature-network -no-feature-sql -no-feature-testlib -no-feature-concurrent -no-feature-xml
+)
+
+key=$(printf '%s\n' "$version" "$emscripten_version" "${options[@]}" | sha256sum | cut -c1-12)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/legal-statistics-quiz/qt-wasm-${version%%+*}-$key
+prefix=$cache/install
+if [ -f "$cache/done" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+rm -rf "$cache"
+mkdir -p "$cache"
+work=$cache/work
+mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial"
+
+# Fetch the source with a private list of deb-src entries for the machine's own mirrors,
+# so that apt's system configuration stays as it is.
+{
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file" && echo
+    done
+} >"$work/apt/deb-src.sources"
+{
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] && sed -n 's/^deb[[:space:]]/deb-src /p' "$file"
+    done
+} >"$work/apt/deb-src.list"
+mkdir -p "$work/apt/parts"
+cp "$work/apt/deb-src.sources" "$work/apt/parts/"
+apt_options=(
+    -o "Dir::Etc::SourceList=$work/apt/deb-src.list" -o "Dir::Etc::SourceParts=$work/apt/parts"
+    -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt" -o Debug::NoLocking=1
+    -o APT::Sandbox::User=root
+)
+[ "$(id -u)" -eq 0 ] || apt_options=("${apt_options[@]:0:10}")
+apt-get -qq "${apt_options[@]}" update </dev/null
+(cd "$work" && apt-get -qq "${apt_options[@]}" source --download-only "qt6-base=$version" </dev/null)
+dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null
+
+# Qt 6.4 wants an emsdk folder; Debian's emscripten is laid out differently, so stand one in.
+emsdk=$work/emsdk
+mkdir -p "$emsdk/upstream/emscripten"
+echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$emsdk/.emscripten"
+for tool in emcc em++ emar emranlib; do
+    ln -s "/usr/bin/$tool" "$emsdk/upstream/emscripten/$tool"
+done
+ln -s "$emscripten_root/cmake" "$emsdk/upstream/emscripten/cmake"
+
+start=$(date +%s)
+mkdir -p "$work/build"
+(
+    cd "$work/build"
+    export EMSDK=$emsdk EMSCRIPTEN=$emscripten_root
+    "$work/src/configure" -prefix "$prefix" "${options[@]}" -- \
+        "-DCMAKE_TOOLCHAIN_FILE=$emscripten_root/cmake/Modules/Platform/Emscripten.cmake" \
+        "-DQT_HOST_PATH_CMAKE_DIR=$host_cmake_dir" >"$cache/configure.log" 2>&1 \
+        || { tail -n 40 "$cache/configure.log" >&2; exit 1; }
+    cmake --build . --parallel "$(nproc)" >"$cache/build.log" 2>&1 || { tail -n 40 "$cache/build.log" >&2; exit 1; }
+    cmake --install . >"$cache/install.log" 2>&1
+)
+end=$(date +%s)
+echo "$((end - start)) s on $(nproc) cores" >"$cache/build-time"
+rm -rf "$work"
+touch "$cache/done"
+echo "$prefix"

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+//
+// SPDX-License-Identifier: MIT
+
+#include "bundledfonts.h"
+
+#include <QFontDatabase>
+#include <QString>
+
+bool registerBundledFonts()
+{
+    bool all = true;
+    for (const char *face : { ":/fonts/PTS55F.ttf", ":/fonts/PTS75F.ttf" })
+        all = QFontDatabase::addApplicationFont(QString::fromLatin1(face)) >= 0 && all;
+    return all;
+}

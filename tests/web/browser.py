@@ -1,0 +1,169 @@
+"""Headless Chromium over its DevTools protocol, a static server on 127.0.0.1, and screenshots as pixels."""
+
+import base64
+import functools
+import http.server
+import io
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import PIL.Image
+import websocket
+
+
+class SiteServer:
+    """Serves a folder on 127.0.0.1 as any static web server would, and remembers every answer."""
+
+    def __init__(self, root):
+        answers = self.answers = []
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+            def log_request(self, code="-", size="-"):
+                answers.append((self.path, int(code) if str(code).isdigit() else code))
+
+            def log_message(self, *args):
+                pass
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=root))
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def find_chromium():
+    for name in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
+        if name and shutil.which(name):
+            return shutil.which(name)
+    raise RuntimeError("no chromium on PATH; set CHROMIUM to its path")
+
+
+class Chromium:
+    """One headless browser with one page, spoken to over the DevTools protocol."""
+
+    def __init__(self, width=1000, height=600):
+        self.profile = tempfile.mkdtemp(prefix="quiz-chromium-")
+        args = [
+            find_chromium(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
+            "--force-device-scale-factor=1", "--window-size=%d,%d" % (width, height),
+            "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "about:blank",
+        ]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            args.insert(1, "--no-sandbox")
+        self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        port = self._wait_for_port()
+        deadline = time.monotonic() + 30
+        while True:
+            with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % port) as answer:
+                pages = [t for t in json.load(answer) if t["type"] == "page"]
+            if pages or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        self.socket = websocket.create_connection(pages[0]["webSocketDebuggerUrl"], suppress_origin=True,
+                                                  timeout=60)
+        self.next_id = 0
+        self.events = []
+        self.send("Page.enable")
+        self.send("Runtime.enable")
+        self.send("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+    def _wait_for_port(self):
+        marker = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise RuntimeError("chromium exited with status %d" % self.process.returncode)
+            try:
+                with open(marker) as f:
+                    return int(f.readline())
+            except (OSError, ValueError):
+                time.sleep(0.1)
+        raise RuntimeError("chromium opened no DevTools port")
+
+    def send(self, method, params=None):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params or {}}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError("%s: %s" % (method, message["error"]))
+                return message.get("result", {})
+            self.events.append(message)
+
+    def evaluate(self, expression):
+        result = self.send("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+        if "exceptionDetails" in result:
+            raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"]))
+        return result["result"].get("value")
+
+    def navigate(self, url):
+        self.events.clear()
+        self.send("Page.navigate", {"url": url})
+
+    def console_errors(self):
+        return [e["params"] for e in self.events
+                if e.get("method") == "Runtime.exceptionThrown"
+                or (e.get("method") == "Runtime.consoleAPICalled" and e["params"]["type"] == "error")]
+
+    def click(self, x, y):
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent",
+                      {"type": kind, "x": x, "y": y, "button": "left" if kind != "mouseMoved" else "none",
+                       "buttons": 1 if kind == "mousePressed" else 0, "clickCount": 1})
+
+    def screenshot(self):
+        data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
+        return Image.from_png(base64.b64decode(data))
+
+    def close(self):
+        try:
+            self.socket.close()
+        finally:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class Image:
+    """RGB pixels of a screenshot."""
+
+    def __init__(self, picture, png=None):
+        self.picture, self.png = picture.convert("RGB"), png
+        self.width, self.height = self.picture.size
+        self.pixels = self.picture.load()
+
+    def pixel(self, x, y):
+        return self.pixels[x, y]
+
+    def crop(self, x, y, width, height):
+        return Image(self.picture.crop((x, y, x + width, y + height)))
+
+    def __eq__(self, other):
+        return self.picture.tobytes() == other.picture.tobytes() and self.picture.size == other.picture.size
+
+    def save(self, path):
+        self.picture.save(path)
+
+    @staticmethod
+    def from_png(data):
+        return Image(PIL.Image.open(io.BytesIO(data)), data)
