@@ -2,7 +2,7 @@
 # program; and the page around the canvas is the quiz's own rather than the toolkit's sample shell.
 set(QUIZ_WEB_FONT_DIR /usr/share/fonts/truetype/paratype CACHE PATH "Folder holding PT Sans (PTS55F.ttf, PTS75F.ttf)")
 # The page is titled as the window is, from the one place that names it.
-file(STRINGS ${PROJECT_SOURCE_DIR}/src/mainwindowform.cpp quiz_title_line REGEX "^const char windowTitle\\[\\]")
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/mainwindowform.cpp quiz_title_line ENCODING UTF-8 REGEX "^const char windowTitle\\[\\]")
 string(REGEX REPLACE ".*\"MainWindow\", \"([^\"]+)\".*" "\\1" QUIZ_WEB_TITLE "${quiz_title_line}")
 if(NOT quiz_title_line OR QUIZ_WEB_TITLE STREQUAL quiz_title_line)
     message(FATAL_ERROR "No window title found in src/mainwindowform.cpp")

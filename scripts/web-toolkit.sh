@@ -12,10 +12,17 @@ host_cmake_dir=$(dirname "$host_cmake_dir")
 emscripten_root=/usr/share/emscripten
 emscripten_version=$(cat "$emscripten_root/emscripten-version.txt")
 
+# Everything past the first line is left out to shrink what a student downloads: modules and
+# features the quiz never uses, and size over speed (which also drops WebAssembly SIMD, so that
+# older browsers run it too).
 options=(
-    -platform wasm-emscripten -qt-host-path /usr -static -release
-    -no-feature-thread -no-dbus
-    -no-feature-network -no-feature-sql -no-feature-testlib -no-feature-concurrent -no-feature-xml
+    -platform wasm-emscripten -qt-host-path /usr -static -release -no-feature-thread
+    -optimize-size -no-feature-sse2
+    -no-dbus -no-feature-network -no-feature-sql -no-feature-testlib -no-feature-concurrent -no-feature-xml
+    -no-feature-printsupport -no-feature-jpeg -no-feature-gif -no-feature-ico
+    -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog -no-feature-wizard
+    -no-feature-calendarwidget -no-feature-mdiarea -no-feature-pdf -no-feature-vulkan
 )
 
 key=$(printf '%s\n' "$version" "$emscripten_version" "${options[@]}" | sha256sum | cut -c1-12)
@@ -48,15 +55,17 @@ cp "$work/apt/deb-src.sources" "$work/apt/parts/"
 apt_options=(
     -o "Dir::Etc::SourceList=$work/apt/deb-src.list" -o "Dir::Etc::SourceParts=$work/apt/parts"
     -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt" -o Debug::NoLocking=1
-    -o APT::Sandbox::User=root
 )
-[ "$(id -u)" -eq 0 ] || apt_options=("${apt_options[@]:0:10}")
+# As root apt would hand the download to its own user, who cannot write into this cache.
+[ "$(id -u)" -ne 0 ] || apt_options+=(-o APT::Sandbox::User=root)
 apt-get -qq "${apt_options[@]}" update </dev/null
 (cd "$work" && apt-get -qq "${apt_options[@]}" source --download-only "qt6-base=$version" </dev/null)
-dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null
+dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >"$cache/unpack.log" 2>&1 \
+    || { cat "$cache/unpack.log" >&2; exit 1; }
 
-# Qt 6.4 wants an emsdk folder; Debian's emscripten is laid out differently, so stand one in.
-emsdk=$work/emsdk
+# Qt 6.4 wants an emsdk folder, for its own build and for every program built with it; Debian's
+# emscripten is laid out differently, so one stands in, kept beside the toolkit.
+emsdk=$cache/emsdk
 mkdir -p "$emsdk/upstream/emscripten"
 echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$emsdk/.emscripten"
 for tool in emcc em++ emar emranlib; do

@@ -14,7 +14,9 @@ prefix=$(bash scripts/web-toolkit.sh)
 
 build=build/web-build
 site=build/web
-export EMSCRIPTEN=/usr/share/emscripten
+# The toolkit's CMake files want the emsdk stand-in beside it; emscripten's JavaScript optimiser wants
+# Debian's node modules, which a node from elsewhere does not look for.
+export EMSCRIPTEN=/usr/share/emscripten EMSDK=$(dirname "$prefix")/emsdk NODE_PATH=/usr/share/nodejs
 "$prefix/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DQUIZ_QT_MAJOR=6 \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --parallel

@@ -4,13 +4,16 @@
 
 #include "bundledfonts.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QString>
 
-bool registerBundledFonts()
+bool useBundledFonts()
 {
     bool all = true;
     for (const char *face : { ":/fonts/PTS55F.ttf", ":/fonts/PTS75F.ttf" })
         all = QFontDatabase::addApplicationFont(QString::fromLatin1(face)) >= 0 && all;
+    QGuiApplication::setFont(QFont(QStringLiteral("PT Sans"), 9));
     return all;
 }

@@ -32,7 +32,7 @@ QuizApplication::QuizApplication(int &argc, char **argv)
     : QApplication(withHighDpiScaling(argc), argv)
 {
 #ifdef Q_OS_WASM
-    if (!registerBundledFonts())
+    if (!useBundledFonts())
         qWarning("The bundled PT Sans could not be loaded; texts may not fit their boxes.");
 #endif
     // The style sheets ask for Trebuchet MS; where it is missing, PT Sans keeps every text inside its box.
