@@ -16,6 +16,8 @@ qt_add_resources(legal-statistics-quiz bundledfonts
     OPTIONS --compress-algo zlib
     FILES ${QUIZ_WEB_FONT_DIR}/PTS55F.ttf ${QUIZ_WEB_FONT_DIR}/PTS75F.ttf)
 
+# The smallest code the optimiser can make: it is the most of what a student downloads.
+target_link_options(legal-statistics-quiz PRIVATE -Oz)
 qt_finalize_target(legal-statistics-quiz)
 
 set(QUIZ_WEB_TARGET legal-statistics-quiz)

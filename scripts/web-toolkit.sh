@@ -25,7 +25,11 @@ options=(
     -no-feature-calendarwidget -no-feature-mdiarea -no-feature-pdf -no-feature-vulkan
 )
 
-key=$(printf '%s\n' "$version" "$emscripten_version" "${options[@]}" | sha256sum | cut -c1-12)
+# The toolkit's own DejaVu and Vera faces are dead weight once the program brings PT Sans: a
+# sixth of the download.
+drop_own_fonts='/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)/d'
+
+key=$(printf '%s\n' "$version" "$emscripten_version" "${options[@]}" "$drop_own_fonts" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/legal-statistics-quiz/qt-wasm-${version%%+*}-$key
 prefix=$cache/install
 if [ -f "$cache/done" ]; then
@@ -62,6 +66,11 @@ apt-get -qq "${apt_options[@]}" update </dev/null
 (cd "$work" && apt-get -qq "${apt_options[@]}" source --download-only "qt6-base=$version" </dev/null)
 dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >"$cache/unpack.log" 2>&1 \
     || { cat "$cache/unpack.log" >&2; exit 1; }
+sed -i "$drop_own_fonts" "$work/src/src/plugins/platforms/wasm/CMakeLists.txt"
+if grep -q '"wasmfonts"' "$work/src/src/plugins/platforms/wasm/CMakeLists.txt"; then
+    echo "The toolkit's font resource is declared differently now; look at $drop_own_fonts again" >&2
+    exit 1
+fi
 
 # Qt 6.4 wants an emsdk folder, for its own build and for every program built with it; Debian's
 # emscripten is laid out differently, so one stands in, kept beside the toolkit.
