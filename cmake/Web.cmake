@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # The browser build. The toolkit for WebAssembly sees no system fonts, so PT Sans is built into the
 # program; and the page around the canvas is the quiz's own rather than the toolkit's sample shell.
 set(QUIZ_WEB_FONT_DIR /usr/share/fonts/truetype/paratype CACHE PATH "Folder holding PT Sans (PTS55F.ttf, PTS75F.ttf)")

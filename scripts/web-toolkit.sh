@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Builds Debian's qt6-base for WebAssembly with Debian's emscripten, once, into a cache outside the
 # work tree, and prints the installed prefix. The cache is keyed by the source version, the compiler
 # and the configure options, so a change to any of them builds a new toolkit beside the old one.

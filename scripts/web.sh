@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the quiz for WebAssembly and writes a static site to build/web/, then plays it in headless
 # Chromium. The toolkit is built once into a cache outside the work tree (scripts/web-toolkit.sh).
 set -euo pipefail
@@ -32,4 +37,4 @@ for file in "$site"/*; do
     printf '  %-32s %9d bytes, %9d with gzip -9\n' "${file#"$site"/}" "$(stat -c %s "$file")" "$(gzip -9c "$file" | wc -c)"
 done
 
-/usr/bin/python3 tests/web/test_browser.py "$site"
+/usr/bin/python3 tests/web/test_browser.py "$site" build/web-screenshots

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """Headless Chromium over its DevTools protocol, a static server on 127.0.0.1, and screenshots as pixels."""
 
 import base64

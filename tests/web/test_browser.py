@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """Plays the static site in headless Chromium: the page, the window, navigation, scores and text fit.
 
 Usage: test_browser.py SITE_DIR [SCREENSHOT_DIR]
