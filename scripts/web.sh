@@ -22,6 +22,12 @@ site=build/web
 # The toolkit's CMake files want the emsdk stand-in beside it; emscripten's JavaScript optimiser wants
 # Debian's node modules, which a node from elsewhere does not look for.
 export EMSCRIPTEN=/usr/share/emscripten EMSDK=$(dirname "$prefix")/emsdk NODE_PATH=/usr/share/nodejs
+# A build folder made with another toolkit would keep finding that one.
+if [ "$(cat "$build/toolkit" 2>/dev/null)" != "$prefix" ]; then
+    rm -rf "$build"
+    mkdir -p "$build"
+    echo "$prefix" >"$build/toolkit"
+fi
 "$prefix/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DQUIZ_QT_MAJOR=6 \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --parallel

@@ -318,7 +318,8 @@ class BrowserTest(unittest.TestCase):
                 ("ЗАКРИТИ", BUTTON_CLOSE, lambda p: min(p) > 200)):
             x, y, w, h = box
             with self.subTest(button=name):
-                inside = [shot.pixel(x + dx, y + dy) for dx in (2, 3, w - 4, w - 3) for dy in range(5, h - 5)]
+                # Inside the border and the focus cue that the style draws along it.
+                inside = [shot.pixel(x + dx, y + dy) for dx in (4, 5, w - 6, w - 5) for dy in range(6, h - 6)]
                 self.assertFalse(any(is_text(p) for p in inside), "the text reaches the button's border")
 
 
