@@ -1,0 +1,57 @@
+# Installs the quiz as one folder that runs on Windows with nothing else installed, and packs it
+# as a zip. The toolkit's libraries are shipped as DLLs beside the program, so that a user can swap
+# in another build of them, as the LGPL asks of a program linked with them.
+set(QUIZ_WINDOWS_QT "" CACHE PATH "The folder the toolkit was cross-built into")
+
+set(quiz_toolkit_dlls Qt${QUIZ_QT_MAJOR}Core Qt${QUIZ_QT_MAJOR}Gui Qt${QUIZ_QT_MAJOR}Widgets)
+set(quiz_toolkit_plugins platforms/qwindows styles/qwindowsvistastyle)
+set(quiz_runtime_dlls libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+
+install(TARGETS legal-statistics-quiz RUNTIME DESTINATION .)
+foreach(dll IN LISTS quiz_toolkit_dlls)
+    install(FILES ${QUIZ_WINDOWS_QT}/bin/${dll}.dll DESTINATION .)
+endforeach()
+foreach(plugin IN LISTS quiz_toolkit_plugins)
+    get_filename_component(plugin_dir ${plugin} DIRECTORY)
+    install(FILES ${QUIZ_WINDOWS_QT}/plugins/${plugin}.dll DESTINATION ${plugin_dir})
+endforeach()
+
+# The compiler's runtime, found where the compiler itself looks for it.
+foreach(dll IN LISTS quiz_runtime_dlls)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+    endif()
+    install(FILES ${dll_path} DESTINATION .)
+endforeach()
+
+# Without it the toolkit would look for its plugins under the folder it was built into,
+# which on the build machine exists.
+file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\n")
+install(FILES ${CMAKE_BINARY_DIR}/qt.conf DESTINATION .)
+
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${QUIZ_WINDOWS_QT}/LICENSE.LGPL3 DESTINATION licenses/qt RENAME LICENSE.LGPL3.txt)
+install(FILES ${QUIZ_WINDOWS_QT}/LICENSE.GPL3 DESTINATION licenses/qt RENAME LICENSE.GPL3.txt)
+install(FILES ${QUIZ_WINDOWS_QT}/SOURCE DESTINATION licenses/qt RENAME SOURCE.txt)
+
+# The toolkit's and the compiler's DLLs come as they were built; nothing in the folder needs
+# its symbols.
+install(CODE "
+    file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.exe\")
+    foreach(binary IN LISTS binaries)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\" RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR \"could not strip \${binary}\")
+        endif()
+    endforeach()
+")
+
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(QUIZ_WINDOWS_PACKAGE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-windows-x86_64)
+set(CPACK_PACKAGE_FILE_NAME ${QUIZ_WINDOWS_PACKAGE_NAME})
+set(CPACK_GENERATOR ZIP)
+
+include(CPack)

@@ -1,0 +1,65 @@
+"""A private Wine prefix for the Windows build's tests: made anew, set to a screen resolution, with
+the system font Windows has and nothing of the host's desktop menus touched."""
+
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+
+from xserver import XServer, die_with_parent  # noqa: E402
+
+WINE = shutil.which("wine") or "/usr/lib/wine/wine64"
+# Buttons whose style sheet names no font take the system's GUI font, Tahoma, which Debian's
+# Wine does not install into a prefix by itself.
+TAHOMA = ("/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf")
+# No Mono or Gecko download prompts, and no menu entries in the host's desktop for what an
+# installer under test adds to the Start menu.
+DLL_OVERRIDES = "mscoree=;mshtml=;winemenubuilder.exe=d"
+
+
+def wine_environment(prefix, server, **extra):
+    """The Unix environment for Wine. Wine passes no QT_* variable on to Windows programs; those
+    that a test needs go into the prefix's registry (make_prefix)."""
+    environment = server.environment(WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES=DLL_OVERRIDES,
+                                     WINEARCH="win64")
+    environment.update(extra)
+    return environment
+
+
+def run(prefix, server, command, timeout=300, stdout=None):
+    """Runs a Windows command line in the prefix and returns its exit status."""
+    return subprocess.run([WINE, *command], env=wine_environment(prefix, server), stdin=subprocess.DEVNULL,
+                          stdout=stdout, timeout=timeout, preexec_fn=die_with_parent).returncode
+
+
+def wait_for_wineserver(prefix, server, timeout=120):
+    subprocess.run(["wineserver", "-w"], env=wine_environment(prefix, server), timeout=timeout, check=True)
+
+
+def make_prefix(prefix, dpi, variables=(), managed=True):
+    """A new prefix at prefix, replacing any there, whose desktop is set to dpi and whose user
+    environment holds variables, a sequence of (name, value).
+
+    With managed false, Wine leaves its windows to no window manager: on an X server without one
+    it otherwise waits two seconds for the manager at every window it hides."""
+    shutil.rmtree(prefix, ignore_errors=True)
+    os.makedirs(os.path.dirname(os.path.abspath(prefix)), exist_ok=True)
+    with XServer(dpi=dpi) as server:
+        subprocess.run(["wineboot", "--init"], env=wine_environment(prefix, server), stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300, check=True)
+        wait_for_wineserver(prefix, server)
+        settings = [(r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", str(dpi))]
+        settings += [(r"HKCU\Environment", name, "REG_SZ", value) for name, value in variables]
+        if not managed:
+            settings.append((r"HKCU\Software\Wine\X11 Driver", "Managed", "REG_SZ", "N"))
+        for key, name, kind, value in settings:
+            status = run(prefix, server, ["reg", "add", key, "/v", name, "/t", kind, "/d", value, "/f"],
+                         stdout=subprocess.DEVNULL)
+            if status != 0:
+                raise RuntimeError("reg add %s ended with status %d" % (name, status))
+        wait_for_wineserver(prefix, server)
+    fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
+    for font in TAHOMA:
+        shutil.copy(font, fonts)
