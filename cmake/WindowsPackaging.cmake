@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the quiz as one folder that runs on Windows with nothing else installed, and packs it
 # as a zip. The toolkit's libraries are shipped as DLLs beside the program, so that a user can swap
 # in another build of them, as the LGPL asks of a program linked with them.

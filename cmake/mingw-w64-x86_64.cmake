@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 compilers. QUIZ_WINDOWS_QT names
 # the folder the toolkit was cross-built into (scripts/windows-toolkit.sh prints it).
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Cross-builds the toolkit for 64-bit Windows from Debian's own source of it, once, into a
 # cache outside the work tree, and prints the folder it is installed in. The folder's name
 # carries the source's version and a hash of the compiler and the configure options, so a

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what the Windows build needs, cross-builds the toolkit once into a cache outside the
 # work tree, cross-builds the quiz in Release, packs it in build/windows and tests it under Wine.
 set -euo pipefail

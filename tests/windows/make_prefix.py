@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """Makes a new Wine prefix for the tests, set to the given resolution, with the given variables in
 the environment of every Windows program started in it; with --unmanaged its windows are left to
 no window manager.

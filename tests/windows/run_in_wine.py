@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """Runs one command with a Wine prefix on a private X server at the prefix's resolution, with the
 cross-built toolkit's and the compiler's DLLs where Windows looks for them.
 

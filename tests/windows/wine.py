@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
 """A private Wine prefix for the Windows build's tests: made anew, set to a screen resolution, with
 the system font Windows has and nothing of the host's desktop menus touched."""
 
