@@ -26,6 +26,7 @@ class QuizWindow:
         self.window = None
         self.origin = (0, 0)
         self.size = (0, 0)
+        self.last_picture = None
 
     def __enter__(self):
         self.process = subprocess.Popen(self.command, env=self.server.environment(**self.environment),
@@ -52,7 +53,8 @@ class QuizWindow:
 
     def picture(self):
         """The whole window, in its own pixels."""
-        return self.screen.picture(*self.origin, *self.size)
+        self.last_picture = self.screen.picture(*self.origin, *self.size)
+        return self.last_picture
 
     def click(self, position):
         """Clicks a point of the window's layout and returns the window once it has changed and settled."""
@@ -89,10 +91,16 @@ class QuizWindow:
         ask_to_close(self.screen.display, self.screen.display.create_resource_object("window", self.window))
 
     def wait_for_exit(self, timeout=15):
+        """Waits for the program to end and for its window to leave the screen, so that the next
+        window a test shows in its place is not judged by what this one left there."""
         try:
-            return self.process.wait(timeout=timeout)
+            status = self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             raise AssertionError("the program is still running %d s after it was asked to close" % timeout)
+        shown = self.last_picture
+        wait_until(lambda: self.screen.picture(*self.origin, *self.size).difference(shown) > 0,
+                   "the window's leaving the screen after the program ended", timeout)
+        return status
 
     def wait_for_change(self, before, what, timeout=10):
         """Waits until the window differs from the picture before, then until it has settled."""
