@@ -7,6 +7,7 @@
 import subprocess
 
 from quizlayout import WIDTH
+from running import Running
 from screen import Screen
 from waiting import wait_until
 from windowmanager import ask_to_close
@@ -14,7 +15,7 @@ from xdotool import find_window, window_geometry, xdotool
 from xserver import die_with_parent, kill_if_running
 
 
-class QuizWindow:
+class QuizWindow(Running):
     """One run of a program showing the quiz window; closing it is up to the test."""
 
     def __init__(self, server, command, **environment):
@@ -27,25 +28,6 @@ class QuizWindow:
         self.origin = (0, 0)
         self.size = (0, 0)
         self.last_picture = None
-
-    def __enter__(self):
-        self.process = subprocess.Popen(self.command, env=self.server.environment(**self.environment),
-                                        stdin=subprocess.DEVNULL, preexec_fn=die_with_parent)
-        try:
-            self.screen = Screen(self.server.display)
-            self.window = find_window(self.server, self.process)
-            self.origin, self.size = window_geometry(self.server, self.window)
-            # A window that is mapped but not yet painted shows one colour all over.
-            wait_until(lambda: len(self.picture().sampled(4).colours()) > 1, "the window's first frame")
-            self.wait_until_still()
-        except BaseException:
-            self._stop()
-            raise
-        return self
-
-    def __exit__(self, *exc_info):
-        self._stop()
-        return False
 
     @property
     def scale(self):
@@ -121,7 +103,18 @@ class QuizWindow:
 
         return wait_until(still, "a still window", timeout, interval)
 
+    def _start(self):
+        self.process = subprocess.Popen(self.command, env=self.server.environment(**self.environment),
+                                        stdin=subprocess.DEVNULL, preexec_fn=die_with_parent)
+        self.screen = Screen(self.server.display)
+        self.window = find_window(self.server, self.process)
+        self.origin, self.size = window_geometry(self.server, self.window)
+        # A window that is mapped but not yet painted shows one colour all over.
+        wait_until(lambda: len(self.picture().sampled(4).colours()) > 1, "the window's first frame")
+        self.wait_until_still()
+
     def _stop(self):
         if self.screen is not None:
             self.screen.close()
-        kill_if_running(self.process)
+        if self.process is not None:
+            kill_if_running(self.process)

@@ -18,6 +18,7 @@ import subprocess
 import tempfile
 import time
 
+from running import Running
 from xserver import die_with_parent, terminate
 
 SPEECHD_CONFIG = "/etc/speech-dispatcher"
@@ -71,7 +72,7 @@ class SpeechLog:
             time.sleep(0.1)
 
 
-class ScreenReader:
+class ScreenReader(Running):
     """speech-dispatcher and Orca for one test, on the X server and in the D-Bus session of the caller."""
 
     def __init__(self, server, start_timeout=60):
@@ -80,19 +81,6 @@ class ScreenReader:
         self.processes = []
         self.directory = None
         self.speech = None
-
-    def __enter__(self):
-        self.directory = tempfile.TemporaryDirectory(prefix="quiz-screen-reader-")
-        try:
-            self._start()
-        except BaseException:
-            self._stop()
-            raise
-        return self
-
-    def __exit__(self, *exc_info):
-        self._stop()
-        return False
 
     def environment(self, **extra):
         """What the screen reader's programs run with: the X server's, a home of their own and an English
@@ -112,6 +100,7 @@ class ScreenReader:
         return os.path.join(self.directory.name, "speechd.sock")
 
     def _start(self):
+        self.directory = tempfile.TemporaryDirectory(prefix="quiz-screen-reader-")
         root = self.directory.name
         config = os.path.join(root, "speech-dispatcher")
         logs = os.path.join(root, "logs")

@@ -12,6 +12,8 @@ import signal
 import subprocess
 import tempfile
 
+from running import Running
+
 _PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
 
@@ -47,7 +49,7 @@ def kill_if_running(process):
         process.wait()
 
 
-class XServer:
+class XServer(Running):
     """Xvfb on a display it picks itself, with Xft.dpi set the way a desktop session sets it."""
 
     def __init__(self, dpi=96, size="1600x1000x24", start_timeout=30):
@@ -56,21 +58,7 @@ class XServer:
         self.start_timeout = start_timeout
         self.process = None
         self.display = None
-
-    def __enter__(self):
-        # Xvfb reports every display number it finds taken; that is only worth showing when it fails.
-        self.log = tempfile.TemporaryFile()
-        try:
-            self._start()
-            self._set_resources()
-        except BaseException:
-            self._stop()
-            raise
-        return self
-
-    def __exit__(self, *exc_info):
-        self._stop()
-        return False
+        self.log = None
 
     def environment(self, **extra):
         env = clean_environment()
@@ -79,6 +67,12 @@ class XServer:
         return env
 
     def _start(self):
+        # Xvfb reports every display number it finds taken; that is only worth showing when it fails.
+        self.log = tempfile.TemporaryFile()
+        self._start_xvfb()
+        self._set_resources()
+
+    def _start_xvfb(self):
         read_end, write_end = os.pipe()
         try:
             # -noreset keeps the resources set below alive after xrdb, the first client, disconnects.
@@ -117,6 +111,7 @@ class XServer:
                        env=self.environment(), check=True, timeout=30)
 
     def _stop(self):
-        self.log.close()
+        if self.log is not None:
+            self.log.close()
         if self.process is not None:
             terminate(self.process)
