@@ -99,7 +99,10 @@ class RealWindowTest(unittest.TestCase):
                              % (question, row, "marked" if marked else "unmarked", chosen))
 
     def assertCount(self, results, count):
-        """The count shown matches the picture of count and of no neighbour of it."""
+        """The count shown matches the picture of count and of no neighbour of it.
+
+        Called once the quiz has ended: a reference drawn over a results window that looks just
+        like it would leave nothing to see when it closes."""
         shown = results.crop(*COUNT_AREA)
         for candidate in (count - 1, count, count + 1):
             difference = shown.difference(self.reference_count(candidate))
@@ -158,10 +161,10 @@ class RealWindowTest(unittest.TestCase):
                                    "the question page is still shown")
             self.assertButton(results, CLOSE, (255, 0, 0), (158, 0, 0), "Close")
             self.assertNavigationButtons(results, back=True, finish=True)
-            self.assertCount(results, score(answers.get(q) for q in range(1, QUESTIONS + 1)))
 
             quiz.click_only(CLOSE)
             self.assertEqual(quiz.wait_for_exit(), 0, "Close ended the program with a failure")
+        self.assertCount(results, score(answers.get(q) for q in range(1, QUESTIONS + 1)))
 
     def test_keyboard_only_session(self):
         """Tab, the arrow keys and Space alone answer every question, finish, show the score and close.
@@ -182,9 +185,9 @@ class RealWindowTest(unittest.TestCase):
                 quiz.press("space")
                 self.assertMarked(quiz.press("Tab"), unmarked, question, row)
                 results = quiz.press("space")
-            self.assertCount(results, score(KEYBOARD_PLAN))
             quiz.press_only("space")
             self.assertEqual(quiz.wait_for_exit(), 0, "Space on Close ended the program with a failure")
+        self.assertCount(results, score(KEYBOARD_PLAN))
 
     def test_window_manager_close_on_a_question_page(self):
         with self.quiz() as quiz:
