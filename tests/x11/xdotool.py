@@ -6,6 +6,8 @@
 
 import subprocess
 
+from waiting import wait_until
+
 
 def xdotool(server, *arguments, timeout=60):
     result = subprocess.run(["xdotool", *arguments], env=server.environment(), stdin=subprocess.DEVNULL,
@@ -15,10 +17,18 @@ def xdotool(server, *arguments, timeout=60):
 
 def find_window(server, process, timeout=60):
     """The visible window of a process, waiting until it is shown."""
-    found = xdotool(server, "search", "--sync", "--onlyvisible", "--pid", str(process.pid), timeout=timeout).split()
-    if not found:
-        raise AssertionError("no visible window of process %d" % process.pid)
+    found = wait_until(lambda: _visible_windows(server, process), "a visible window of process %d" % process.pid,
+                       timeout, interval=0.1)
     return int(found[-1])
+
+
+def _visible_windows(server, process):
+    # A window that goes away while xdotool looks at it ends the search with an X error; Wine
+    # makes and drops windows of its own while a program starts.
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+                            env=server.environment(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, timeout=60)
+    return result.stdout.decode().split()
 
 
 def window_geometry(server, window):
