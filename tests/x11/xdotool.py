@@ -9,26 +9,22 @@ import subprocess
 from waiting import wait_until
 
 
-def xdotool(server, *arguments, timeout=60):
+def xdotool(server, *arguments, timeout=60, check=True):
     result = subprocess.run(["xdotool", *arguments], env=server.environment(), stdin=subprocess.DEVNULL,
-                            stdout=subprocess.PIPE, timeout=timeout, check=True)
+                            stdout=subprocess.PIPE, stderr=None if check else subprocess.DEVNULL,
+                            timeout=timeout, check=check)
     return result.stdout.decode()
 
 
 def find_window(server, process, timeout=60):
-    """The visible window of a process, waiting until it is shown."""
-    found = wait_until(lambda: _visible_windows(server, process), "a visible window of process %d" % process.pid,
-                       timeout, interval=0.1)
+    """The visible window of a process, waiting until it is shown.
+
+    A window that goes away while xdotool looks at it ends the search with an X error, and Wine
+    makes and drops windows of its own while a program starts: so the search is made again."""
+    search = ["search", "--onlyvisible", "--pid", str(process.pid)]
+    found = wait_until(lambda: xdotool(server, *search, check=False).split(),
+                       "a visible window of process %d" % process.pid, timeout, interval=0.1)
     return int(found[-1])
-
-
-def _visible_windows(server, process):
-    # A window that goes away while xdotool looks at it ends the search with an X error; Wine
-    # makes and drops windows of its own while a program starts.
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
-                            env=server.environment(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                            stderr=subprocess.DEVNULL, timeout=60)
-    return result.stdout.decode().split()
 
 
 def window_geometry(server, window):
