@@ -45,34 +45,9 @@ fi
 rm -rf "$cache"
 mkdir -p "$cache"
 work=$cache/work
-mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial"
-
-# Fetch the source with a private list of deb-src entries for the machine's own mirrors,
-# so that apt's system configuration stays as it is.
-{
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file" && echo
-    done
-} >"$work/apt/deb-src.sources"
-{
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$file" ] && sed -n 's/^deb[[:space:]]/deb-src /p' "$file"
-    done
-} >"$work/apt/deb-src.list"
-mkdir -p "$work/apt/parts"
-cp "$work/apt/deb-src.sources" "$work/apt/parts/"
-apt_options=(
-    -o "Dir::Etc::SourceList=$work/apt/deb-src.list" -o "Dir::Etc::SourceParts=$work/apt/parts"
-    -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt" -o Debug::NoLocking=1
-)
-# As root apt would hand the download to its own user, who cannot write into this cache.
-[ "$(id -u)" -ne 0 ] || apt_options+=(-o APT::Sandbox::User=root)
-apt-get -qq "${apt_options[@]}" update </dev/null
-(cd "$work" && apt-get -qq "${apt_options[@]}" source --download-only "qt6-base=$version" </dev/null)
-dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >"$cache/unpack.log" 2>&1 \
-    || { cat "$cache/unpack.log" >&2; exit 1; }
-sed -i "$drop_own_fonts" "$work/src/src/plugins/platforms/wasm/CMakeLists.txt"
-if grep -q '"wasmfonts"' "$work/src/src/plugins/platforms/wasm/CMakeLists.txt"; then
+bash scripts/debian-source.sh qt6-base "$version" "$work"
+sed -i "$drop_own_fonts" "$work/source/src/plugins/platforms/wasm/CMakeLists.txt"
+if grep -q '"wasmfonts"' "$work/source/src/plugins/platforms/wasm/CMakeLists.txt"; then
     echo "The toolkit's font resource is declared differently now; look at $drop_own_fonts again" >&2
     exit 1
 fi
@@ -92,7 +67,7 @@ mkdir -p "$work/build"
 (
     cd "$work/build"
     export EMSDK=$emsdk EMSCRIPTEN=$emscripten_root
-    "$work/src/configure" -prefix "$prefix" "${options[@]}" -- \
+    "$work/source/configure" -prefix "$prefix" "${options[@]}" -- \
         "-DCMAKE_TOOLCHAIN_FILE=$emscripten_root/cmake/Modules/Platform/Emscripten.cmake" \
         "-DQT_HOST_PATH_CMAKE_DIR=$host_cmake_dir" >"$cache/configure.log" 2>&1 \
         || { tail -n 40 "$cache/configure.log" >&2; exit 1; }

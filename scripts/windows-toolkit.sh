@@ -41,29 +41,7 @@ fi
 
 work=$cache_root/build-$source_version-$key
 rm -rf "$prefix" "$work"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources"
-
-# A private apt state with the system's own archive as deb-src, so that fetching the
-# source changes nothing in the machine's apt configuration and needs no root.
-shopt -s nullglob
-for list in /etc/apt/sources.list.d/*.sources; do
-    sed 's/^Types:.*/Types: deb-src/' "$list" >"$work/apt/sources/$(basename "$list")"
-done
-for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$list" ] || continue
-    sed -n 's/^deb /deb-src /p' "$list" >"$work/apt/sources/$(basename "$list")"
-done
-shopt -u nullglob
-apt_private=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/apt/sources"
-             -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
-             -o APT::Sandbox::User="$(id -un)")
-echo "Fetching $source_package $source_version" >&2
-apt-get -qq "${apt_private[@]}" update >&2
-(cd "$work" && apt-get -qq "${apt_private[@]}" source --download-only "$source_package=$source_version" >&2)
-# apt has checked the files against the archive's signed index; dpkg-source only lacks the
-# uploader's key to check the .dsc's own signature again.
-dpkg-source -x "$work/${source_package}_${source_version#*:}.dsc" "$work/source" >"$work/unpack.log" 2>&1 \
-    || { cat "$work/unpack.log" >&2; exit 1; }
+bash "$(dirname "$0")/debian-source.sh" "$source_package" "$source_version" "$work"
 
 echo "Building the toolkit for Windows into $prefix on $(nproc) cores" >&2
 mkdir -p "$work/build"
