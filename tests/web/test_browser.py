@@ -9,26 +9,23 @@ Usage: test_browser.py SITE_DIR [SCREENSHOT_DIR]
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
 from browser import Chromium, SiteServer  # noqa: E402
+from quizfacts import KEY_ROWS, OPTIONS, QUESTIONS, TITLE  # noqa: E402
+from quizlayout import BACK, CLOSE, FINISH, HEIGHT, NEXT, WIDTH, button_box, radio_box  # noqa: E402
+from waiting import wait_until  # noqa: E402
 
 SITE = None
 SCREENSHOTS = None
 
-WINDOW_TITLE = "ПРАВОВА СТАТИСТИКА. ТЕСТОВЕ ЗАВДАННЯ."
-WINDOW_WIDTH, WINDOW_HEIGHT = 675, 358
 WINDOW_BLUE = (30, 82, 139)
-
-# The right option of each question, 1 to 4 from the top.
-ANSWER_KEY = [1, 4, 3, 4, 3, 2, 3, 1, 4, 4]
 
 # Window coordinates, as the form lays them out; the stack's pages start 70 pixels down.
 STACK_TOP = 70
-BUTTON_BACK, BUTTON_NEXT, BUTTON_FINISH = (380, 330, 91, 23), (480, 330, 91, 23), (580, 330, 91, 23)
-BUTTON_CLOSE = (300, STACK_TOP + 10, 91, 23)
+BUTTON_BACK, BUTTON_NEXT, BUTTON_FINISH, BUTTON_CLOSE = (button_box(c) for c in (BACK, NEXT, FINISH, CLOSE))
 QUESTION_LABEL = (10, STACK_TOP + 10, 631, 41)
 COUNT_LABEL = (220, STACK_TOP + 10, 21, 21)
 CAPTION_LABEL = (10, STACK_TOP + 10, 211, 21)
@@ -37,10 +34,6 @@ OUT_OF_TEN_LABEL = (250, STACK_TOP + 10, 41, 21)
 
 def option_label(row):
     return (40, STACK_TOP + 50 + 40 * (row - 1), 631, 41)
-
-
-def radio_button(row):
-    return (10, STACK_TOP + 60 + 40 * (row - 1), 16, 21)
 
 
 def centre(box):
@@ -54,9 +47,9 @@ class Quiz:
     def __init__(self, chromium, url):
         self.chromium = chromium
         chromium.navigate(url)
-        self.wait_for(lambda: chromium.evaluate("document.readyState") == "complete", "the page to load")
+        wait_until(lambda: chromium.evaluate("document.readyState") == "complete", "the page's loading", 60, 0.1)
         self.origin = None
-        self.wait_for(self._window_drawn, "the window to be drawn")
+        wait_until(self._window_drawn, "the window's first frame", 60, 0.1)
         self.shot = self.settle()
 
     def _window_drawn(self):
@@ -69,40 +62,45 @@ class Quiz:
         self.origin = (round(box[0]), round(box[1]))
         self.canvas_size = (round(box[2]), round(box[3]))
         shot = self.chromium.screenshot()
-        return self._is_blue(shot.pixel(self.origin[0] + 5, self.origin[1] + WINDOW_HEIGHT - 10))
+        return self._is_blue(shot.pixel(self.origin[0] + 5, self.origin[1] + HEIGHT - 10))
 
     @staticmethod
     def _is_blue(rgb):
         return all(abs(a - b) <= 3 for a, b in zip(rgb, WINDOW_BLUE))
 
-    @staticmethod
-    def wait_for(condition, what, timeout=60):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.1)
-        raise AssertionError("timed out waiting for " + what)
-
     def window_shot(self):
-        return self.chromium.screenshot().crop(self.origin[0], self.origin[1], WINDOW_WIDTH, WINDOW_HEIGHT)
+        return self.chromium.screenshot().crop(self.origin[0], self.origin[1], WIDTH, HEIGHT)
 
     def settle(self):
-        """The window once two frames in a row agree."""
-        previous = self.window_shot()
-        for _ in range(50):
-            time.sleep(0.05)
-            current = self.window_shot()
-            if current == previous:
-                return current
-            previous = current
-        return current
+        """The window once two frames 50 ms apart agree, that is once a repaint begun has ended.
+
+        Two alike frames say nothing about a click the page has not handled yet: click waits for
+        the change it brings first."""
+        frames = [self.window_shot()]
+
+        def still():
+            frames.append(self.window_shot())
+            return frames[-1] if frames[-1] == frames[-2] else None
+
+        return wait_until(still, "a still window", 10)
 
     def click(self, box):
-        x, y = centre(box)
-        self.chromium.click(self.origin[0] + x, self.origin[1] + y)
+        """Clicks the middle of box and returns the window once it has changed and settled."""
+        before = self.shot
+        self._press(box)
+        wait_until(lambda: self.window_shot() != before, "a change in the window after a click at %s" % (box,), 10)
         self.shot = self.settle()
         return self.shot
+
+    def click_only(self, box):
+        """Clicks the middle of box where nothing is to change, and returns the window once still."""
+        self._press(box)
+        self.shot = self.settle()
+        return self.shot
+
+    def _press(self, box):
+        x, y = centre(box)
+        self.chromium.click(self.origin[0] + x, self.origin[1] + y)
 
     def button_shown(self, box):
         x, y, w, h = box
@@ -112,7 +110,7 @@ class Quiz:
         return self.shot.crop(*QUESTION_LABEL)
 
     def radio(self, row):
-        return self.shot.crop(*radio_button(row))
+        return self.shot.crop(*radio_box(row))
 
 
 def ink_columns(shot, box, background_x):
@@ -177,7 +175,7 @@ class BrowserTest(unittest.TestCase):
         """Marks plan[i] (None for none) on question i + 1, moving with ДАЛІ, then presses ЗАВЕРШИТИ."""
         for number, choice in enumerate(plan, start=1):
             if choice is not None:
-                quiz.click(radio_button(choice))
+                quiz.click(radio_box(choice))
             quiz.click(BUTTON_NEXT if number < len(plan) else BUTTON_FINISH)
 
     def read_count(self, quiz):
@@ -195,7 +193,7 @@ class BrowserTest(unittest.TestCase):
 
     def test_page_loads_titled_as_the_window(self):
         quiz = self.open_quiz()
-        self.assertEqual(WINDOW_TITLE, self.chromium.evaluate("document.title"))
+        self.assertEqual(TITLE, self.chromium.evaluate("document.title"))
         answered = dict(self.server.answers)
         for name in ("legal-statistics-quiz.js", "legal-statistics-quiz.wasm", "qtloader.js"):
             self.assertIn(answered.get("/" + name), (200, 304), name)
@@ -205,25 +203,25 @@ class BrowserTest(unittest.TestCase):
 
     def test_window_sits_at_its_own_size_at_the_top_of_the_page(self):
         quiz = self.open_quiz()
-        self.assertEqual((WINDOW_WIDTH, WINDOW_HEIGHT), quiz.canvas_size)
+        self.assertEqual((WIDTH, HEIGHT), quiz.canvas_size)
         self.assertLess(quiz.origin[1], 40)
         page_width = self.chromium.evaluate("document.documentElement.clientWidth")
-        self.assertLessEqual(abs(quiz.origin[0] - (page_width - WINDOW_WIDTH) / 2), 1)
-        for corner in ((1, 1), (WINDOW_WIDTH - 2, 1), (1, WINDOW_HEIGHT - 2), (WINDOW_WIDTH - 2, WINDOW_HEIGHT - 2)):
+        self.assertLessEqual(abs(quiz.origin[0] - (page_width - WIDTH) / 2), 1)
+        for corner in ((1, 1), (WIDTH - 2, 1), (1, HEIGHT - 2), (WIDTH - 2, HEIGHT - 2)):
             self.assertTrue(Quiz._is_blue(quiz.shot.pixel(*corner)), "window corner %s" % (corner,))
         whole = self.chromium.screenshot()
-        below = whole.pixel(quiz.origin[0] + 5, quiz.origin[1] + WINDOW_HEIGHT + 5)
+        below = whole.pixel(quiz.origin[0] + 5, quiz.origin[1] + HEIGHT + 5)
         self.assertFalse(Quiz._is_blue(below), "the window reaches past its height")
         if SCREENSHOTS:
             whole.save(os.path.join(SCREENSHOTS, "question.png"))
 
     def test_answer_plans_give_their_count(self):
-        right = ANSWER_KEY
-        wrong = [k % 4 + 1 for k in ANSWER_KEY]
+        right = KEY_ROWS
+        wrong = [k % OPTIONS + 1 for k in KEY_ROWS]
         plans = [
             ("all right", right, "10"),
-            ("none marked", [None] * 10, "0"),
-            ("one right, the rest wrong or blank", [right[0]] + wrong[1:5] + [None] * 5, "1"),
+            ("none marked", [None] * QUESTIONS, "0"),
+            ("one right, the rest wrong or blank", [right[0]] + wrong[1:5] + [None] * (QUESTIONS - 5), "1"),
             ("all wrong", wrong, "0"),
         ]
         for name, plan, expected in plans:
@@ -242,7 +240,7 @@ class BrowserTest(unittest.TestCase):
         self.assertTrue(quiz.button_shown(BUTTON_NEXT))
         self.assertFalse(quiz.button_shown(BUTTON_FINISH))
 
-        quiz.click(radio_button(2))
+        quiz.click(radio_box(2))
         marked = quiz.radio(2)
         self.assertNotEqual(unmarked, marked)
         quiz.click(BUTTON_NEXT)
@@ -257,48 +255,48 @@ class BrowserTest(unittest.TestCase):
         self.assertFalse(quiz.button_shown(BUTTON_BACK))
 
         questions = [first]
-        for _ in range(9):
+        for _ in range(QUESTIONS - 1):
             quiz.click(BUTTON_NEXT)
             questions.append(quiz.question())
-        self.assertEqual(10, len(set(q.picture.tobytes() for q in questions)), "ten different questions")
+        self.assertEqual(QUESTIONS, len(set(q.picture.tobytes() for q in questions)), "every question differs")
         self.assertTrue(quiz.button_shown(BUTTON_FINISH))
-        quiz.click(BUTTON_NEXT)
-        self.assertEqual(questions[9], quiz.question(), "ДАЛІ on the last question stays there")
+        quiz.click_only(BUTTON_NEXT)
+        self.assertEqual(questions[-1], quiz.question(), "ДАЛІ on the last question stays there")
         quiz.click(BUTTON_BACK)
-        self.assertEqual(questions[8], quiz.question())
+        self.assertEqual(questions[-2], quiz.question())
         self.assertFalse(quiz.button_shown(BUTTON_FINISH))
 
         # Change the answer on question 1 from a wrong one to the right one, then answer the rest right.
-        for _ in range(8):
+        for _ in range(QUESTIONS - 2):
             quiz.click(BUTTON_BACK)
         self.assertEqual(first, quiz.question())
-        quiz.click(radio_button(ANSWER_KEY[0]))
+        quiz.click(radio_box(KEY_ROWS[0]))
         self.assertEqual(unmarked, quiz.radio(2), "marking another option clears the first")
-        for number in range(2, 11):
+        for number in range(2, QUESTIONS + 1):
             quiz.click(BUTTON_NEXT)
-            quiz.click(radio_button(ANSWER_KEY[number - 1]))
+            quiz.click(radio_box(KEY_ROWS[number - 1]))
         quiz.click(BUTTON_FINISH)
         self.assertEqual("10", self.read_count(quiz))
         results = quiz.shot
-        quiz.click(BUTTON_BACK)
-        quiz.click(BUTTON_FINISH)
+        quiz.click_only(BUTTON_BACK)
+        quiz.click_only(BUTTON_FINISH)
         self.assertEqual(results, quiz.shot, "the buttons do nothing once the score is shown")
 
     def test_no_text_is_cut(self):
         quiz = self.open_quiz()
-        for number in range(1, 11):
+        for number in range(1, QUESTIONS + 1):
             shot = quiz.shot
             for name, box in [("question", QUESTION_LABEL)] + [("option %d" % r, option_label(r)) for r in range(1, 5)]:
                 x, y, w, h = box
-                visible = (x, y, min(w, WINDOW_WIDTH - x), h)
+                visible = (x, y, min(w, WIDTH - x), h)
                 with self.subTest(question=number, label=name):
                     self.assertFalse(ink_columns(shot, visible, 5)[-1], "text reaches the right edge")
                     top = (x, y, visible[2], 1)
                     bottom = (x, y + h - 1, visible[2], 1)
                     self.assertFalse(any(ink_columns(shot, top, 5)), "text reaches the top edge")
                     self.assertFalse(any(ink_columns(shot, bottom, 5)), "text reaches the bottom edge")
-            quiz.click(radio_button(ANSWER_KEY[number - 1]))
-            quiz.click(BUTTON_NEXT if number < 10 else BUTTON_FINISH)
+            quiz.click(radio_box(KEY_ROWS[number - 1]))
+            quiz.click(BUTTON_NEXT if number < QUESTIONS else BUTTON_FINISH)
 
         shot = quiz.shot
         for name, box in (("caption", CAPTION_LABEL), ("out of ten", OUT_OF_TEN_LABEL)):

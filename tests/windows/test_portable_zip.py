@@ -20,6 +20,7 @@ import zipfile
 
 from wine import WINE, make_prefix, wine_environment
 import quizsession
+from quizfacts import TITLE
 import test_real_window as real_window
 from quizlayout import HEIGHT, NEXT, WIDTH
 from quizwindow import QuizWindow
@@ -28,7 +29,6 @@ from xserver import XServer
 
 ARCHIVE = COUNT_REFERENCE = OBJDUMP = None
 PROGRAM = "legal-statistics-quiz.exe"
-TITLE = "ПРАВОВА СТАТИСТИКА. ТЕСТОВЕ ЗАВДАННЯ."
 GUI_SUBSYSTEM = 2
 # DLLs that every Windows 10 and 11 installation has; anything else must come in the folder.
 WINDOWS_DLLS = {

@@ -11,6 +11,7 @@ import os
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "quiz.json"), encoding="utf-8") as _file:
     _FACTS = json.load(_file)
 
+TITLE = _FACTS["title"]
 QUESTIONS = _FACTS["questions"]
 OPTIONS = _FACTS["options"]
 # The row of the right option of each question, first to last.

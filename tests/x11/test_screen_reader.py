@@ -13,6 +13,7 @@ It runs in a D-Bus session of its own, on an X server of its own.
 import unittest
 
 import x11test
+from quizfacts import TITLE
 from quizwindow import QuizWindow
 from screenreader import ScreenReader
 from xserver import XServer
@@ -73,7 +74,7 @@ def to_next_page(page):
 # One row a step: what it is, the keys pressed, and the words Orca must say after the first key and
 # before the next step.
 SESSION = (
-    [("start", [], ["ПРАВОВА СТАТИСТИКА. ТЕСТОВЕ ЗАВДАННЯ.", "frame", "ДАЛІ push button", QUESTIONS[1]])]
+    [("start", [], [TITLE, "frame", "ДАЛІ push button", QUESTIONS[1]])]
     + mark_first_option(1)
     + to_next_page(1)
     # НАЗАД hides on the first page and hands the focus to its options, so question 1 is heard at once.
