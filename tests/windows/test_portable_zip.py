@@ -144,8 +144,8 @@ class WineWindowTest(real_window.RealWindowTest):
         folder = unpacked_folder()
         cls.program = os.path.join(folder, PROGRAM)
         # The reference runs on the folder's own DLLs and plugins, beside the program.
-        cls.reference = os.path.join(folder, os.path.basename(COUNT_REFERENCE))
-        shutil.copy(COUNT_REFERENCE, cls.reference)
+        cls.reference_program = os.path.join(folder, os.path.basename(COUNT_REFERENCE))
+        shutil.copy(COUNT_REFERENCE, cls.reference_program)
         cls.prefix = os.path.join(_work, "prefix-%ddpi" % cls.dpi)
         make_prefix(cls.prefix, cls.dpi)
         cls.server = XServer(dpi=cls.dpi).__enter__()
@@ -156,12 +156,8 @@ class WineWindowTest(real_window.RealWindowTest):
     def quiz(self, *arguments, **environment):
         return WineQuizWindow(self.server, [WINE, self.program, *arguments], **self.environment(**environment))
 
-    def reference_count(self, count):
-        with QuizWindow(self.server, [WINE, self.reference, str(count)], **self.environment()) as reference:
-            picture = reference.picture().crop(*real_window.COUNT_AREA)
-            reference.close_by_window_manager()
-            self.assertEqual(reference.wait_for_exit(), 0, "the reference for %d did not end cleanly" % count)
-        return picture
+    def reference(self, count):
+        return QuizWindow(self.server, [WINE, self.reference_program, str(count)], **self.environment())
 
     def window_title(self, quiz):
         display = quiz.screen.display

@@ -109,8 +109,12 @@ class RealWindowTest(unittest.TestCase):
             self.assertEqual(difference == 0, candidate == count, "the count shown %s the picture of %d (%d right)"
                              % ("matches" if difference == 0 else "differs from", candidate, count))
 
+    def reference(self, count):
+        """The window of the program that shows the results page for count, as the quiz draws it."""
+        return QuizWindow(self.server, [COUNT_REFERENCE, str(count)])
+
     def reference_count(self, count):
-        with QuizWindow(self.server, [COUNT_REFERENCE, str(count)]) as reference:
+        with self.reference(count) as reference:
             picture = reference.picture().crop(*COUNT_AREA)
             reference.close_by_window_manager()
             self.assertEqual(reference.wait_for_exit(), 0, "the reference for %d did not end cleanly" % count)
