@@ -90,7 +90,7 @@ class VisibleStateTest(unittest.TestCase):
                             self.assertGreaterEqual(strong, needed, "%s: %d pixels at 3:1 or more, %d needed"
                                                     % (change, strong, needed))
                     quiz.close_by_window_manager()
-                    self.assertEqual(quiz.wait_for_exit(), 0)
+                    self.assertEqual(quiz.wait_for_exit(), 0, "%s at %d dpi did not end cleanly" % (style, dpi))
 
 
 if __name__ == "__main__":
