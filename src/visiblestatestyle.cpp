@@ -8,8 +8,11 @@
 #include <QPainter>
 #include <QFont>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -42,6 +45,13 @@ void drawMark(QPainter *painter, const QRectF &indicator)
     painter->restore();
 }
 
+// The palette the toolkit takes where a desktop hands it no colours of its own.
+QPalette toolkitLightPalette(const QStyle *style)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion ? fusion->standardPalette() : style->standardPalette();
+}
+
 QFont shrunkToFit(QFont font, QPaintDevice *device, int flags, const QString &text, int width)
 {
     const qreal smallest = font.pointSizeF() / 2;
@@ -54,7 +64,18 @@ QFont shrunkToFit(QFont font, QPaintDevice *device, int flags, const QString &te
 
 VisibleStateStyle::VisibleStateStyle(QStyle *style)
     : QProxyStyle(style)
+    , lightPalette(toolkitLightPalette(style))
 {
+}
+
+// The form's sheets paint every surface in fixed light colours, and the texts, marks and frames
+// drawn on them take the palette's; a dark or high-contrast scheme would draw them light on light.
+// So every palette the application is given, now or when the desktop's scheme changes, becomes
+// the light one the form was made for.
+void VisibleStateStyle::polish(QPalette &palette)
+{
+    palette = lightPalette;
+    QProxyStyle::polish(palette);
 }
 
 // The form's sheets paint the radio buttons dark, and a style draws its own dark mark and faint

@@ -5,6 +5,7 @@
 #ifndef VISIBLESTATESTYLE_H
 #define VISIBLESTATESTYLE_H
 
+#include <QPalette>
 #include <QProxyStyle>
 
 class VisibleStateStyle : public QProxyStyle
@@ -12,10 +13,15 @@ class VisibleStateStyle : public QProxyStyle
 public:
     explicit VisibleStateStyle(QStyle *style);
 
+    void polish(QPalette &palette) override;
+    using QProxyStyle::polish;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
                       const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+private:
+    QPalette lightPalette;
 };
 
 #endif

@@ -4,6 +4,8 @@
 
 """Pictures of a private X server's screen, read with Xlib, and the pixel checks the tests make on them."""
 
+from collections import Counter
+
 from Xlib import X
 from Xlib.display import Display
 
@@ -23,6 +25,12 @@ class Picture:
 
     def colours(self):
         return {self._bgrx[offset:offset + 3] for offset in range(0, len(self._bgrx), 4)}
+
+    def row_colours(self, x, y, width):
+        """How many pixels of each colour one row of the picture has from x on, by colour."""
+        pixels = memoryview(self._bgrx).cast("I")[y * self.width + x:y * self.width + x + width]
+        return {((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF): count
+                for value, count in Counter(value & 0xFFFFFF for value in pixels).items()}
 
     def crop(self, x, y, width, height):
         rows = [self._bgrx[4 * ((y + row) * self.width + x):4 * ((y + row) * self.width + x + width)]

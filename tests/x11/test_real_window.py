@@ -11,14 +11,12 @@ import unittest
 
 import x11test
 from quizfacts import OPTIONS, QUESTIONS, score
-from quizlayout import BACK, CLOSE, FINISH, HEIGHT, NEXT, WIDTH, radio_box, radio_button
+from quizlayout import BACK, CLOSE, COUNT_BOX, FINISH, HEIGHT, NEXT, WIDTH, radio_box, radio_button
 from quizwindow import QuizWindow
 from xserver import XServer
 
 PROGRAM = COUNT_REFERENCE = None
 BLUE = (30, 82, 139)
-# The count on the results page, in window pixels.
-COUNT_AREA = (220, 80, 21, 21)
 ROWS = range(1, OPTIONS + 1)
 # The row of the option each question is answered with in the keyboard session, and the row the
 # keyboard enters a page's options at: the first radio button made, the top one on the first page only.
@@ -103,7 +101,7 @@ class RealWindowTest(unittest.TestCase):
 
         Called once the quiz has ended: a reference drawn over a results window that looks just
         like it would leave nothing to see when it closes."""
-        shown = results.crop(*COUNT_AREA)
+        shown = results.crop(*COUNT_BOX)
         for candidate in (count - 1, count, count + 1):
             difference = shown.difference(self.reference_count(candidate))
             self.assertEqual(difference == 0, candidate == count, "the count shown %s the picture of %d (%d right)"
@@ -115,7 +113,7 @@ class RealWindowTest(unittest.TestCase):
 
     def reference_count(self, count):
         with self.reference(count) as reference:
-            picture = reference.picture().crop(*COUNT_AREA)
+            picture = reference.picture().crop(*COUNT_BOX)
             reference.close_by_window_manager()
             self.assertEqual(reference.wait_for_exit(), 0, "the reference for %d did not end cleanly" % count)
         return picture

@@ -2,33 +2,43 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""What a student sees of the option they marked and of where the keyboard is: the real window on
-a private X server, driven by the keyboard alone, under each style the toolkit may take from a
-Linux desktop, at 96 and at 192 dpi.
+"""What a student sees of every text, of the option they marked and of where the keyboard is: the
+real window on a private X server, driven by the keyboard alone, under a colour scheme set as a Linux
+desktop sets it, under each style the toolkit may take from such a desktop, at 96 and at 192 dpi.
 
-usage: test_visible_state.py QUIZ_PROGRAM STYLE...
+usage: test_visible_state.py QUIZ_PROGRAM QT_PLUGIN_DIR THEME SCHEME STYLE...
 
-Each change a student must notice has to turn enough of the control's pixels into colours that
-stand at least 3:1 against what was there before, as WCAG 2.1 asks of a control's state and focus.
+THEME is the platform theme that hands the program the scheme (kde, qt5ct or qt6ct), and its plugin
+must be in QT_PLUGIN_DIR; SCHEME is one of the schemes of colourschemes.py.
+
+Every text has to stand at least 4.5:1 against what is drawn behind it, and each change a student
+must notice has to turn enough of the control's pixels into colours that stand at least 3:1 against
+what was there before, as WCAG 2.1 asks of texts and of a control's state and focus.
 """
 
+import os
 import sys
+import tempfile
 import unittest
 
 from Xlib import X
 
+import colourschemes
 import x11test
-from contrast import strong_changes
-from quizfacts import QUESTIONS
-from quizlayout import BACK, CLOSE, FINISH, NEXT, button_box, radio_box
+from contrast import strong_changes, text_contrast
+from quizfacts import OPTIONS, QUESTIONS
+from quizlayout import (BACK, CLOSE, CORRECT_ANSWERS_BOX, COUNT_BOX, FINISH, HEADER_BOX, NEXT, OUT_OF_TEN_BOX,
+                        QUESTION_BOX, button_box, caption_box, option_box, radio_box)
 from quizwindow import QuizWindow
 from xserver import XServer
 
-PROGRAM = None
+PROGRAM = PLUGIN_DIR = THEME = SCHEME = None
 STYLES = ()
 RESOLUTIONS = (96, 192)
 # Pixels per pixel of the design at 96 dpi: a 192-dpi screen draws each as four.
 STRONG_PIXELS_AT_96_DPI = 12
+TEXT_PIXELS_AT_96_DPI = 8
+TEXT_CONTRAST = 4.5
 
 
 class Pictures:
@@ -43,8 +53,8 @@ class Pictures:
         self.take("question 2, Next focused", "space")
         self.take("question 2, Back focused", "Tab")
         self.take("question 2, Next focused again", "shift+Tab")
-        for _ in range(QUESTIONS - 2):
-            self.take("question 10, Next focused", "space")
+        for question in range(3, QUESTIONS + 1):
+            self.take("question %d, Next focused" % question, "space")
         self.take("question 10, Finish focused", "shift+Tab")
         self.take("results, Close focused", "space")
         before = quiz.picture()
@@ -74,27 +84,74 @@ CHANGES = [
 ]
 
 
-class VisibleStateTest(unittest.TestCase):
 
-    def test_every_change_stands_out(self):
-        for style in STYLES:
-            for dpi in RESOLUTIONS:
-                with XServer(dpi=dpi) as server, QuizWindow(server, [PROGRAM, "-style", style]) as quiz:
-                    pictures = Pictures(quiz)
-                    scale = round(quiz.scale)
-                    needed = STRONG_PIXELS_AT_96_DPI * scale * scale
-                    for change, before, after, box in CHANGES:
-                        with self.subTest(style=style, dpi=dpi, change=change):
-                            strong = strong_changes(pictures[before], pictures[after],
-                                                    tuple(scale * value for value in box))
-                            self.assertGreaterEqual(strong, needed, "%s: %d pixels at 3:1 or more, %d needed"
-                                                    % (change, strong, needed))
-                    quiz.close_by_window_manager()
-                    self.assertEqual(quiz.wait_for_exit(), 0, "%s at %d dpi did not end cleanly" % (style, dpi))
+
+def question_page_texts(question):
+    texts = [("the header", HEADER_BOX), ("question %d" % question, QUESTION_BOX)]
+    texts += [("question %d, option %d" % (question, row), option_box(row)) for row in range(1, OPTIONS + 1)]
+    return texts
+
+
+# Each page's texts, in a picture of the page in which no button among them has the focus, whose
+# cue would count as the caption's own pixels. On the results page the three buttons of the
+# questions are disabled.
+TEXTS = [("first option focused", question_page_texts(1) + [("Next", caption_box(NEXT))])]
+TEXTS += [("question %d, Next focused" % question, question_page_texts(question) + [("Back", caption_box(BACK))])
+          for question in range(2, QUESTIONS)]
+TEXTS += [("question 10, Next focused", question_page_texts(QUESTIONS)
+           + [("Back", caption_box(BACK)), ("Finish", caption_box(FINISH))])]
+TEXTS += [("results, window inactive",
+           [("the header", HEADER_BOX), ("the caption before the count", CORRECT_ANSWERS_BOX),
+            ("the count", COUNT_BOX), ("the caption after the count", OUT_OF_TEN_BOX),
+            ("Close", caption_box(CLOSE)), ("the disabled Back", caption_box(BACK)),
+            ("the disabled Next", caption_box(NEXT)), ("the disabled Finish", caption_box(FINISH))])]
+
+
+class VisibleStateChecks:
+    """The checks of one keyboard walk, for a test case that starts the window in its own way."""
+
+    def assertEveryTextReadable(self, pictures, scale, **where):
+        enough = TEXT_PIXELS_AT_96_DPI * scale * scale
+        for picture, texts in TEXTS:
+            for text, box in texts:
+                with self.subTest(text=text, **where):
+                    ratio = text_contrast(pictures[picture], tuple(scale * value for value in box), enough)
+                    self.assertGreaterEqual(ratio, TEXT_CONTRAST, "%s stands %.2f:1 against what is behind it"
+                                            % (text, ratio))
+
+    def assertEveryChangeStandsOut(self, pictures, scale, **where):
+        needed = STRONG_PIXELS_AT_96_DPI * scale * scale
+        for change, before, after, box in CHANGES:
+            with self.subTest(change=change, **where):
+                strong = strong_changes(pictures[before], pictures[after], tuple(scale * value for value in box))
+                self.assertGreaterEqual(strong, needed, "%s: %d pixels at 3:1 or more, %d needed"
+                                        % (change, strong, needed))
+
+
+class VisibleStateTest(VisibleStateChecks, unittest.TestCase):
+
+    def test_every_text_readable_and_every_change_seen(self):
+        plugin = os.path.join(PLUGIN_DIR, "platformthemes", colourschemes.PLUGINS[THEME])
+        if SCHEME != colourschemes.LIGHT:
+            self.assertTrue(os.path.isfile(plugin), "no %s platform theme at %s to hand over the scheme"
+                            % (THEME, plugin))
+        with tempfile.TemporaryDirectory(prefix="quiz-scheme-") as configuration:
+            environment = colourschemes.environment(SCHEME, THEME, configuration)
+            for style in STYLES:
+                for dpi in RESOLUTIONS:
+                    with XServer(dpi=dpi) as server, \
+                            QuizWindow(server, [PROGRAM, "-style", style], **environment) as quiz:
+                        pictures = Pictures(quiz)
+                        scale = round(quiz.scale)
+                        self.assertEveryTextReadable(pictures, scale, style=style, dpi=dpi)
+                        self.assertEveryChangeStandsOut(pictures, scale, style=style, dpi=dpi)
+                        quiz.close_by_window_manager()
+                        self.assertEqual(quiz.wait_for_exit(), 0, "%s at %d dpi did not end cleanly" % (style, dpi))
 
 
 if __name__ == "__main__":
-    PROGRAM, *STYLES = x11test.arguments(__doc__, 1)
-    if not STYLES:
+    arguments = x11test.arguments(__doc__, 1)
+    if len(arguments) < 5 or arguments[2] not in colourschemes.PLUGINS or arguments[3] not in colourschemes.SCHEMES:
         sys.exit(__doc__)
+    PROGRAM, PLUGIN_DIR, THEME, SCHEME, *STYLES = arguments
     x11test.run()
