@@ -9,8 +9,10 @@
 #include "bundledfonts.h"
 #endif
 
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QPalette>
 
 namespace {
 
@@ -38,4 +40,14 @@ QuizApplication::QuizApplication(int &argc, char **argv)
     // The style sheets ask for Trebuchet MS; where it is missing, PT Sans keeps every text inside its box.
     QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("PT Sans"));
     setStyle(new VisibleStateStyle(style()));
+}
+
+// A desktop that changes its colour scheme while the quiz runs may set the scheme's palette on the
+// application itself, past the style. Dropping it before any widget takes it leaves the light one
+// the style makes of every palette the toolkit derives.
+bool QuizApplication::event(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange && testAttribute(Qt::AA_SetPalette))
+        setPalette(QPalette());
+    return QApplication::event(event);
 }

@@ -11,6 +11,9 @@ class QuizApplication : public QApplication
 {
 public:
     QuizApplication(int &argc, char **argv);
+
+protected:
+    bool event(QEvent *event) override;
 };
 
 #endif

@@ -19,9 +19,11 @@ import unittest
 import zipfile
 
 from wine import WINE, make_prefix, wine_environment
+import colourschemes
 import quizsession
 from quizfacts import TITLE
 import test_real_window as real_window
+import test_visible_state as visible_state
 from quizlayout import HEIGHT, NEXT, WIDTH
 from quizwindow import QuizWindow
 from xdotool import xdotool
@@ -213,6 +215,24 @@ class ScaledWineWindowTest(unittest.TestCase):
         status = quizsession.click_through([WINE, self.program, *ARGUMENTS], self.server,
                                            wine_environment(self.prefix, self.server), SESSION_TIMEOUT, SESSION_TIMEOUT)
         self.assertEqual(status, 0)
+
+
+class ColourSchemeWineTest(visible_state.VisibleStateChecks, unittest.TestCase):
+    """Every text readable and every change seen, as on Linux, under the colours of Windows'
+    high-contrast and dark settings, which Windows keeps in the registry."""
+
+    def test_every_text_readable_and_every_change_seen(self):
+        program = os.path.join(unpacked_folder(), PROGRAM)
+        for name in ("white-on-black", "black-on-white", "dark"):
+            prefix = os.path.join(_work, "prefix-" + name)
+            make_prefix(prefix, 96, colours=colourschemes.scheme(name).windows_colours())
+            with XServer(dpi=96) as server, \
+                    WineQuizWindow(server, [WINE, program], **wine_environment(prefix, server)) as quiz:
+                pictures = visible_state.Pictures(quiz)
+                self.assertEveryTextReadable(pictures, 1, scheme=name)
+                self.assertEveryChangeStandsOut(pictures, 1, scheme=name)
+                quiz.close_by_window_manager()
+                self.assertEqual(quiz.wait_for_exit(), 0, "under %s the program did not end cleanly" % name)
 
 
 if __name__ == "__main__":

@@ -42,9 +42,10 @@ def wait_for_wineserver(prefix, server, timeout=120):
     subprocess.run(["wineserver", "-w"], env=wine_environment(prefix, server), timeout=timeout, check=True)
 
 
-def make_prefix(prefix, dpi, variables=(), managed=True):
+def make_prefix(prefix, dpi, variables=(), managed=True, colours=None):
     """A new prefix at prefix, replacing any there, whose desktop is set to dpi and whose user
-    environment holds variables, a sequence of (name, value).
+    environment holds variables, a sequence of (name, value); colours, where given, are the system
+    colours by the registry's name, as Windows' colour settings store them.
 
     With managed false, Wine leaves its windows to no window manager: on an X server without one
     it otherwise waits two seconds for the manager at every window it hides."""
@@ -56,6 +57,8 @@ def make_prefix(prefix, dpi, variables=(), managed=True):
         wait_for_wineserver(prefix, server)
         settings = [(r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", str(dpi))]
         settings += [(r"HKCU\Environment", name, "REG_SZ", value) for name, value in variables]
+        settings += [(r"HKCU\Control Panel\Colors", name, "REG_SZ", " ".join(str(channel) for channel in colour))
+                     for name, colour in (colours or {}).items()]
         if not managed:
             settings.append((r"HKCU\Software\Wine\X11 Driver", "Managed", "REG_SZ", "N"))
         for key, name, kind, value in settings:
