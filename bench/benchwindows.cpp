@@ -5,7 +5,7 @@
 #include "benchwindows.h"
 
 #include "mainwindow.h"
-#include "mainwindowform.h"
+#include "quizfacts.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -33,7 +33,9 @@ std::unique_ptr<QMainWindow> buildWindow(WindowKind kind)
     if (kind == WindowKind::Quiz)
         return std::make_unique<MainWindow>();
     auto floor = std::make_unique<QMainWindow>();
-    floor->resize(675, 358);
-    floor->setStyleSheet(QStringLiteral("background-color: rgb(30, 82, 139);"));
+    floor->resize(QuizFacts::windowWidth, QuizFacts::windowHeight);
+    const QRgb colour = QuizFacts::windowColour;
+    floor->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
+                             .arg(qRed(colour)).arg(qGreen(colour)).arg(qBlue(colour)));
     return floor;
 }

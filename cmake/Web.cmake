@@ -5,12 +5,12 @@
 # The browser build. The toolkit for WebAssembly sees no system fonts, so PT Sans is built into the
 # program; and the page around the canvas is the quiz's own rather than the toolkit's sample shell.
 set(QUIZ_WEB_FONT_DIR /usr/share/fonts/truetype/paratype CACHE PATH "Folder holding PT Sans (PTS55F.ttf, PTS75F.ttf)")
-# The page is titled as the window is, from the one place that names it.
-file(STRINGS ${PROJECT_SOURCE_DIR}/src/mainwindowform.cpp quiz_title_line ENCODING UTF-8 REGEX "^const char windowTitle\\[\\]")
-string(REGEX REPLACE ".*\"MainWindow\", \"([^\"]+)\".*" "\\1" QUIZ_WEB_TITLE "${quiz_title_line}")
-if(NOT quiz_title_line OR QUIZ_WEB_TITLE STREQUAL quiz_title_line)
-    message(FATAL_ERROR "No window title found in src/mainwindowform.cpp")
-endif()
+# The page is titled as the window is and holds the window at its size, as the tests' kit describes them.
+file(READ ${PROJECT_SOURCE_DIR}/tests/support/quiz.json quiz_facts)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/quiz.json)
+string(JSON QUIZ_WEB_TITLE GET "${quiz_facts}" title)
+string(JSON QUIZ_WEB_WIDTH GET "${quiz_facts}" window width)
+string(JSON QUIZ_WEB_HEIGHT GET "${quiz_facts}" window height)
 
 target_sources(quiz PRIVATE src/bundledfonts.cpp src/bundledfonts.h)
 # The toolkit here has no zstd, which the host's rcc would otherwise choose.

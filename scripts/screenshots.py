@@ -11,12 +11,10 @@ import os
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "x11"))
-
-from quizfacts import KEY_ROWS  # noqa: E402
-from quizlayout import FINISH, NEXT, radio_button  # noqa: E402
-from quizwindow import QuizWindow  # noqa: E402
-from xserver import XServer  # noqa: E402
+from quiztest.quizfacts import KEY_ROWS
+from quiztest.quizlayout import FINISH, NEXT, radio_button
+from quiztest.quizwindow import QuizWindow
+from quiztest.xserver import XServer
 
 
 def save(quiz, path):

@@ -43,4 +43,4 @@ for file in "$site"/*; do
     printf '  %-32s %9d bytes, %9d with gzip -9\n' "${file#"$site"/}" "$(stat -c %s "$file")" "$(gzip -9c "$file" | wc -c)"
 done
 
-/usr/bin/python3 tests/web/test_browser.py "$site" build/web-screenshots
+PYTHONPATH=tests/support /usr/bin/python3 tests/web/test_browser.py "$site" build/web-screenshots

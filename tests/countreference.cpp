@@ -4,6 +4,7 @@
 
 #include "mainwindow.h"
 #include "quizapplication.h"
+#include "quizfacts.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -15,7 +16,7 @@ int main(int argc, char **argv)
 {
     QuizApplication application(argc, argv);
     MainWindow window;
-    window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->setCurrentIndex(10);
+    window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->setCurrentIndex(QuizFacts::resultsPageIndex);
     window.findChild<QLabel *>(QStringLiteral("label_mark"))->setNum(application.arguments().value(1).toInt());
     window.show();
     return application.exec();

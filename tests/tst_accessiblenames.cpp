@@ -21,7 +21,7 @@
 // its question as description, since the focus never reaches the question's label. The focus
 // stays on ДАЛІ and НАЗАД while the page changes, so they are described by the question shown,
 // and it lands on ЗАКРИТИ away from the score, which describes it.
-class AccessibleNamesTest : public QObject
+class tst_AccessibleNames : public QObject
 {
     Q_OBJECT
 
@@ -46,20 +46,21 @@ namespace {
 // Found by position alone: the option label whose box the radio button sits in front of.
 const QLabel *optionBeside(const QRadioButton &radioButton)
 {
+    const QPoint besideRadioButton = QuizFacts::firstOptionBox.topLeft() - QuizFacts::firstRadioButtonBox.topLeft();
     const QList<QLabel *> siblings = radioButton.parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     for (const QLabel *label : siblings) {
-        if (label->x() == 40 && label->y() == radioButton.y() - 10)
+        if (label->pos() == radioButton.pos() + besideRadioButton)
             return label;
     }
     return nullptr;
 }
 
 // The label at the top of the page, above the options.
-const QLabel *questionOf(const QWidget &page)
+const QLabel *questionLabelOf(const QWidget &page)
 {
     const QList<QLabel *> labels = page.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     for (const QLabel *label : labels) {
-        if (label->x() == 10 && label->y() == 10)
+        if (label->pos() == QuizFacts::questionBox.topLeft())
             return label;
     }
     return nullptr;
@@ -93,7 +94,7 @@ void verifyNamesMatchTranslatedOptions(const QWidget &window)
         QVERIFY2(option, qPrintable(radioButton->objectName() + QStringLiteral(" has no option beside it")));
         QVERIFY2(option->text().startsWith(QStringLiteral("«")), qPrintable(option->text() + QStringLiteral(" is untranslated")));
         QCOMPARE(accessibleName(radioButton), option->text());
-        const QLabel *question = questionOf(*radioButton->parentWidget());
+        const QLabel *question = questionLabelOf(*radioButton->parentWidget());
         QVERIFY2(question, qPrintable(radioButton->objectName() + QStringLiteral(" has no question above it")));
         QVERIFY2(question->text().startsWith(QStringLiteral("«")), qPrintable(question->text() + QStringLiteral(" is untranslated")));
         QCOMPARE(accessibleText(radioButton, QAccessible::Description), question->text());
@@ -102,12 +103,12 @@ void verifyNamesMatchTranslatedOptions(const QWidget &window)
 
 }
 
-void AccessibleNamesTest::cleanup()
+void tst_AccessibleNames::cleanup()
 {
     QCoreApplication::removeTranslator(&translator);
 }
 
-void AccessibleNamesTest::eachRadioButtonIsNamedByItsOption_data()
+void tst_AccessibleNames::eachRadioButtonIsNamedByItsOption_data()
 {
     QTest::addColumn<QString>("radioButtonName");
     for (int question = 1; question <= 10; ++question) {
@@ -118,7 +119,7 @@ void AccessibleNamesTest::eachRadioButtonIsNamedByItsOption_data()
     }
 }
 
-void AccessibleNamesTest::eachRadioButtonIsNamedByItsOption()
+void tst_AccessibleNames::eachRadioButtonIsNamedByItsOption()
 {
     QFETCH(QString, radioButtonName);
     MainWindow window;
@@ -132,20 +133,20 @@ void AccessibleNamesTest::eachRadioButtonIsNamedByItsOption()
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::RadioButton);
     QCOMPARE(accessible->text(QAccessible::Name), option->text());
-    const QLabel *question = questionOf(*radioButton->parentWidget());
+    const QLabel *question = questionLabelOf(*radioButton->parentWidget());
     QVERIFY(question);
     QVERIFY(!question->text().isEmpty());
     QCOMPARE(accessible->text(QAccessible::Description), question->text());
 }
 
-void AccessibleNamesTest::namesFollowTheTranslatedTexts_data()
+void tst_AccessibleNames::namesFollowTheTranslatedTexts_data()
 {
     QTest::addColumn<bool>("translateBeforeBuilding");
     QTest::newRow("translator installed before the window is built") << true;
     QTest::newRow("window retranslated after the translator is installed") << false;
 }
 
-void AccessibleNamesTest::namesFollowTheTranslatedTexts()
+void tst_AccessibleNames::namesFollowTheTranslatedTexts()
 {
     QFETCH(bool, translateBeforeBuilding);
     if (translateBeforeBuilding)
@@ -160,7 +161,7 @@ void AccessibleNamesTest::namesFollowTheTranslatedTexts()
     verifyNamesMatchTranslatedOptions(window);
 }
 
-void AccessibleNamesTest::namingChangesNothingVisible()
+void tst_AccessibleNames::namingChangesNothingVisible()
 {
     MainWindow window;
     for (QRadioButton *radioButton : window.findChildren<QRadioButton *>())
@@ -169,7 +170,7 @@ void AccessibleNamesTest::namingChangesNothingVisible()
         QVERIFY2(!label->buddy(), qPrintable(label->objectName()));
 }
 
-void AccessibleNamesTest::navigationIsDescribedByTheQuestionShown_data()
+void tst_AccessibleNames::navigationIsDescribedByTheQuestionShown_data()
 {
     QTest::addColumn<QString>("clicks");
     QTest::addColumn<int>("question");
@@ -179,7 +180,7 @@ void AccessibleNamesTest::navigationIsDescribedByTheQuestionShown_data()
     QTest::newRow("after ДАЛІ on the last question") << QStringLiteral("NNNNNNNNNN") << 10;
 }
 
-void AccessibleNamesTest::navigationIsDescribedByTheQuestionShown()
+void tst_AccessibleNames::navigationIsDescribedByTheQuestionShown()
 {
     QFETCH(QString, clicks);
     QFETCH(int, question);
@@ -191,7 +192,7 @@ void AccessibleNamesTest::navigationIsDescribedByTheQuestionShown()
     auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QVERIFY(stack);
     QCOMPARE(stack->currentIndex(), question - 1);
-    const QLabel *shown = questionOf(*stack->currentWidget());
+    const QLabel *shown = questionLabelOf(*stack->currentWidget());
     QVERIFY(shown);
     QVERIFY(shown->text().startsWith(QString::number(question) + QLatin1Char('.')));
     for (const char *name : { "button_next", "button_back" }) {
@@ -201,7 +202,7 @@ void AccessibleNamesTest::navigationIsDescribedByTheQuestionShown()
     }
 }
 
-void AccessibleNamesTest::closeIsDescribedByTheScore_data()
+void tst_AccessibleNames::closeIsDescribedByTheScore_data()
 {
     QTest::addColumn<QStringList>("marked");
     QTest::addColumn<QString>("score");
@@ -214,7 +215,7 @@ void AccessibleNamesTest::closeIsDescribedByTheScore_data()
         << QStringLiteral("ПРАВИЛЬНИХ ВІДПОВІДЕЙ 10 З 10.");
 }
 
-void AccessibleNamesTest::closeIsDescribedByTheScore()
+void tst_AccessibleNames::closeIsDescribedByTheScore()
 {
     QFETCH(QStringList, marked);
     QFETCH(QString, score);
@@ -235,5 +236,5 @@ void AccessibleNamesTest::closeIsDescribedByTheScore()
     QCOMPARE(accessibleText(close, QAccessible::Description), score);
 }
 
-QTEST_MAIN(AccessibleNamesTest)
+QTEST_MAIN(tst_AccessibleNames)
 #include "tst_accessiblenames.moc"

@@ -15,7 +15,7 @@
 // The push buttons' sheets set no font, so their captions take the desktop's, and the buttons
 // are 91 pixels wide whatever that font is. Under each desktop's font every caption must show
 // whole, and one that fits must keep the font's own size.
-class CaptionFitTest : public QObject
+class tst_CaptionFit : public QObject
 {
     Q_OBJECT
 
@@ -75,7 +75,7 @@ QPair<int, int> inkColumns(QPushButton &button)
 
 }
 
-void CaptionFitTest::initTestCase()
+void tst_CaptionFit::initTestCase()
 {
     const QDir fontDir(QString::fromLocal8Bit(qgetenv("QUIZ_DESKTOP_FONTS")));
     for (const DesktopFont &font : desktopFonts) {
@@ -87,7 +87,7 @@ void CaptionFitTest::initTestCase()
     }
 }
 
-void CaptionFitTest::captionShowsWhole_data()
+void tst_CaptionFit::captionShowsWhole_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pointSize");
@@ -100,7 +100,7 @@ void CaptionFitTest::captionShowsWhole_data()
     }
 }
 
-void CaptionFitTest::captionShowsWhole()
+void tst_CaptionFit::captionShowsWhole()
 {
     QFETCH(QString, family);
     QFETCH(int, pointSize);
@@ -134,7 +134,7 @@ void CaptionFitTest::captionShowsWhole()
 int main(int argc, char **argv)
 {
     QuizApplication application(argc, argv);
-    CaptionFitTest test;
+    tst_CaptionFit test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -100,7 +100,7 @@ QString firstDifference(const QString &expected, const QString &actual)
 
 }
 
-class HostileInputTest : public QObject
+class tst_HostileInput : public QObject
 {
     Q_OBJECT
 
@@ -123,7 +123,7 @@ private:
     Report plain;
 };
 
-HostileInputTest::Report HostileInputTest::playQuiz(const QByteArray &programName, const QByteArrayList &arguments,
+tst_HostileInput::Report tst_HostileInput::playQuiz(const QByteArray &programName, const QByteArrayList &arguments,
                                                     const QByteArrayList &changes)
 {
     const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
@@ -142,7 +142,7 @@ HostileInputTest::Report HostileInputTest::playQuiz(const QByteArray &programNam
     return report;
 }
 
-void HostileInputTest::initTestCase()
+void tst_HostileInput::initTestCase()
 {
     QVERIFY(reports.isValid());
     plain = playQuiz(QByteArray(), {}, {});
@@ -154,7 +154,7 @@ void HostileInputTest::initTestCase()
     QVERIFY(plain.body.endsWith(QStringLiteral("event loop ended with 0, window closed\n")));
 }
 
-void HostileInputTest::sameWindowAndSession_data()
+void tst_HostileInput::sameWindowAndSession_data()
 {
     QTest::addColumn<QByteArray>("programName");
     QTest::addColumn<QByteArrayList>("arguments");
@@ -226,7 +226,7 @@ void HostileInputTest::sameWindowAndSession_data()
                                              << QString();
 }
 
-void HostileInputTest::sameWindowAndSession()
+void tst_HostileInput::sameWindowAndSession()
 {
     QFETCH(QByteArray, programName);
     QFETCH(QByteArrayList, arguments);
@@ -249,7 +249,7 @@ int main(int argc, char **argv)
     if (const char *reportPath = std::getenv(reportVariable))
         return ScriptedQuizRun::run(argc, argv, reportPath);
     QCoreApplication application(argc, argv);
-    HostileInputTest test;
+    tst_HostileInput test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -196,7 +196,7 @@ int runEventLoopGuarded()
 
 }
 
-class TestMainWindow : public QObject
+class tst_MainWindow : public QObject
 {
     Q_OBJECT
 
@@ -236,19 +236,19 @@ private:
 
 // The quiz keeps its place and its count for the whole process, so every row must run in a
 // process of its own (the test is registered ISOLATED) and starts from a fresh window.
-void TestMainWindow::init()
+void tst_MainWindow::init()
 {
     window = std::make_unique<MainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void TestMainWindow::cleanup()
+void tst_MainWindow::cleanup()
 {
     window.reset();
 }
 
-void TestMainWindow::navigation_data()
+void tst_MainWindow::navigation_data()
 {
     QTest::addColumn<QString>("clicks");
     QTest::addColumn<QList<int>>("questions");
@@ -267,7 +267,7 @@ void TestMainWindow::navigation_data()
                                       << forward + QList<int>{ 9, 8, 7, 6, 5, 4, 3, 2, 1 };
 }
 
-void TestMainWindow::navigation()
+void tst_MainWindow::navigation()
 {
     QFETCH(QString, clicks);
     QFETCH(QList<int>, questions);
@@ -283,7 +283,7 @@ void TestMainWindow::navigation()
     }
 }
 
-void TestMainWindow::backThroughTheMetaObjectOnQuestion1_data()
+void tst_MainWindow::backThroughTheMetaObjectOnQuestion1_data()
 {
     QTest::addColumn<QString>("clicksBefore");
     QTest::addColumn<int>("invocations");
@@ -293,7 +293,7 @@ void TestMainWindow::backThroughTheMetaObjectOnQuestion1_data()
     QTest::newRow("back on question 1 again") << "NB" << 1;
 }
 
-void TestMainWindow::backThroughTheMetaObjectOnQuestion1()
+void tst_MainWindow::backThroughTheMetaObjectOnQuestion1()
 {
     QFETCH(QString, clicksBefore);
     QFETCH(int, invocations);
@@ -308,7 +308,7 @@ void TestMainWindow::backThroughTheMetaObjectOnQuestion1()
     QCOMPARE(actualState(*window), questionState(2));
 }
 
-void TestMainWindow::scoring_data()
+void tst_MainWindow::scoring_data()
 {
     QTest::addColumn<QStringList>("plan");
     QTest::addColumn<int>("correct");
@@ -332,7 +332,7 @@ void TestMainWindow::scoring_data()
         << 6;
 }
 
-void TestMainWindow::scoring()
+void tst_MainWindow::scoring()
 {
     QFETCH(QStringList, plan);
     QFETCH(int, correct);
@@ -351,7 +351,7 @@ void TestMainWindow::scoring()
     QCOMPARE(actualState(*window), resultState());
 }
 
-void TestMainWindow::selection_data()
+void tst_MainWindow::selection_data()
 {
     QTest::addColumn<QStringList>("clicks");
 
@@ -363,7 +363,7 @@ void TestMainWindow::selection_data()
         << QStringList{ "rb1_2", "rb2_3", "rb2_1", "rb3_4", "rb1_4", "rb10_2", "rb9_2", "rb10_3" };
 }
 
-void TestMainWindow::selection()
+void tst_MainWindow::selection()
 {
     QFETCH(QStringList, clicks);
 
@@ -379,7 +379,7 @@ void TestMainWindow::selection()
     }
 }
 
-void TestMainWindow::clickOnOptionWordingSelectsNothing_data()
+void tst_MainWindow::clickOnOptionWordingSelectsNothing_data()
 {
     QTest::addColumn<int>("question");
     QTest::addColumn<QString>("optionLabel");
@@ -393,7 +393,7 @@ void TestMainWindow::clickOnOptionWordingSelectsNothing_data()
     QTest::newRow("label_35") << 6 << "label_35";
 }
 
-void TestMainWindow::clickOnOptionWordingSelectsNothing()
+void tst_MainWindow::clickOnOptionWordingSelectsNothing()
 {
     QFETCH(int, question);
     QFETCH(QString, optionLabel);
@@ -406,13 +406,13 @@ void TestMainWindow::clickOnOptionWordingSelectsNothing()
     QCOMPARE(checkedRadioButtons(*window), QString());
 }
 
-void TestMainWindow::nothingIsSelectedAtStart()
+void tst_MainWindow::nothingIsSelectedAtStart()
 {
     QCOMPARE(window->findChildren<QRadioButton *>().size(), 40);
     QCOMPARE(checkedRadioButtons(*window), QString());
 }
 
-void TestMainWindow::metaObjectIdentity()
+void tst_MainWindow::metaObjectIdentity()
 {
     const QMetaObject &metaObject = MainWindow::staticMetaObject;
     QCOMPARE(QByteArray(metaObject.className()), QByteArrayLiteral("MainWindow"));
@@ -424,7 +424,7 @@ void TestMainWindow::metaObjectIdentity()
     QCOMPARE(metaObject.constructorCount(), 0);
 }
 
-void TestMainWindow::ownMethods_data()
+void tst_MainWindow::ownMethods_data()
 {
     QTest::addColumn<int>("relativeIndex");
     QTest::addColumn<QByteArray>("name");
@@ -435,7 +435,7 @@ void TestMainWindow::ownMethods_data()
     QTest::newRow("3") << 3 << QByteArrayLiteral("on_button_close_clicked");
 }
 
-void TestMainWindow::ownMethods()
+void tst_MainWindow::ownMethods()
 {
     QFETCH(int, relativeIndex);
     QFETCH(QByteArray, name);
@@ -451,7 +451,7 @@ void TestMainWindow::ownMethods()
     QCOMPARE(method.returnType(), int(QMetaType::Void));
 }
 
-void TestMainWindow::qtMetacast_data()
+void tst_MainWindow::qtMetacast_data()
 {
     QTest::addColumn<bool>("nullName");
     QTest::addColumn<QByteArray>("className");
@@ -469,7 +469,7 @@ void TestMainWindow::qtMetacast_data()
     QTest::newRow("null") << true << QByteArray() << false << false;
 }
 
-void TestMainWindow::qtMetacast()
+void tst_MainWindow::qtMetacast()
 {
     QFETCH(bool, nullName);
     QFETCH(QByteArray, className);
@@ -486,7 +486,7 @@ void TestMainWindow::qtMetacast()
         QCOMPARE(cast, window->QMainWindow::qt_metacast(name));
 }
 
-void TestMainWindow::slotRunsOncePerClick_data()
+void tst_MainWindow::slotRunsOncePerClick_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("button");
@@ -498,7 +498,7 @@ void TestMainWindow::slotRunsOncePerClick_data()
     QTest::newRow("button_finish") << answerKey << "button_finish" << "page_11" << "10";
 }
 
-void TestMainWindow::slotRunsOncePerClick()
+void tst_MainWindow::slotRunsOncePerClick()
 {
     QFETCH(QStringList, before);
     QFETCH(QString, button);
@@ -512,7 +512,7 @@ void TestMainWindow::slotRunsOncePerClick()
     QCOMPARE(markText(*window), mark);
 }
 
-void TestMainWindow::closeAfterFinishEndsTheEventLoop()
+void tst_MainWindow::closeAfterFinishEndsTheEventLoop()
 {
     QVERIFY(goToQuestion(*window, lastQuestion));
     clickFinish(*window);
@@ -523,7 +523,7 @@ void TestMainWindow::closeAfterFinishEndsTheEventLoop()
     QVERIFY(!window->isVisible());
 }
 
-void TestMainWindow::closingOnAQuestionPageEndsTheEventLoop_data()
+void tst_MainWindow::closingOnAQuestionPageEndsTheEventLoop_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<int>("question");
@@ -533,7 +533,7 @@ void TestMainWindow::closingOnAQuestionPageEndsTheEventLoop_data()
     QTest::newRow("question 10, answered") << answerKey << 10;
 }
 
-void TestMainWindow::closingOnAQuestionPageEndsTheEventLoop()
+void tst_MainWindow::closingOnAQuestionPageEndsTheEventLoop()
 {
     QFETCH(QStringList, before);
     QFETCH(int, question);
@@ -548,6 +548,6 @@ void TestMainWindow::closingOnAQuestionPageEndsTheEventLoop()
     QCOMPARE(markText(*window), QString::fromLatin1(blankCountText));
 }
 
-QTEST_MAIN(TestMainWindow)
+QTEST_MAIN(tst_MainWindow)
 
 #include "tst_mainwindow.moc"

@@ -23,7 +23,6 @@
 
 namespace {
 
-const char windowSheet[] = "background-color: rgb(30, 82, 139);";
 const char headerSheet[] = "color: #fff;\nfont: 14pt \"Trebuchet MS\";\nbackground: rgba(255,255,255, 0);";
 const char finishSheet[] = "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(0, 79, 0, 255), stop:1 rgba(0, 255, 0, 255));\nborder: 1px solid #000;\nborder-radius: 5px;\nheight: 30px;\n\ncolor: #000;";
 const char navigationSheet[] = "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(0, 0, 91, 255), stop:1 rgba(0, 138, 255, 255));\nborder: 1px solid #000;\nborder-radius: 5px;\nheight: 30px;\n\ncolor: #fff;";
@@ -80,13 +79,16 @@ const QuestionPageLayout questionPages[] = {
       "label_53", { "label_52", "label_54", "label_55", "label_51" } },
 };
 
-const QRect questionLabelBox(10, 10, 631, 41);
-const QRect optionLabelBoxes[optionRows] = {
-    QRect(40, 50, 631, 41), QRect(40, 90, 631, 41), QRect(40, 130, 631, 41), QRect(40, 170, 631, 41),
-};
-const QRect radioButtonBoxes[optionRows] = {
-    QRect(10, 60, 16, 21), QRect(10, 100, 16, 21), QRect(10, 140, 16, 21), QRect(10, 180, 16, 21),
-};
+QString windowSheet()
+{
+    const QRgb colour = QuizFacts::windowColour;
+    return QStringLiteral("background-color: rgb(%1, %2, %3);").arg(qRed(colour)).arg(qGreen(colour)).arg(qBlue(colour));
+}
+
+QRect onRow(const QRect &firstRowBox, int row)
+{
+    return firstRowBox.translated(0, QuizFacts::rowStep * (row - 1));
+}
 
 struct WidgetText
 {
@@ -195,12 +197,12 @@ void addQuestionPageRows(const QuestionPageLayout &layout, int question)
     for (const char *child : layout.creationOrder) {
         const QString name = QString::fromLatin1(child);
         if (qstrcmp(child, layout.questionLabel) == 0)
-            addWidgetRow(name, "QLabel", page, questionLabelBox, questionSheet, true);
+            addWidgetRow(name, "QLabel", page, QuizFacts::questionBox, questionSheet, true);
         for (int row = 1; row <= optionRows; ++row) {
             if (qstrcmp(child, layout.optionLabels[row - 1]) == 0)
-                addWidgetRow(name, "QLabel", page, optionLabelBoxes[row - 1], optionSheet, true);
+                addWidgetRow(name, "QLabel", page, onRow(QuizFacts::firstOptionBox, row), optionSheet, true);
             if (name == QuizFacts::radioButtonName(question, row))
-                addWidgetRow(name, "QRadioButton", page, radioButtonBoxes[row - 1], radioSheet, false);
+                addWidgetRow(name, "QRadioButton", page, onRow(QuizFacts::firstRadioButtonBox, row), radioSheet, false);
         }
     }
 }
@@ -218,7 +220,7 @@ void addLookedUpTextRows()
 
 }
 
-class TestMainWindowForm : public QObject
+class tst_MainWindowForm : public QObject
 {
     Q_OBJECT
 
@@ -259,26 +261,26 @@ private:
     std::unique_ptr<MainWindow> window;
 };
 
-void TestMainWindowForm::initTestCase()
+void tst_MainWindowForm::initTestCase()
 {
     window = std::make_unique<MainWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void TestMainWindowForm::cleanupTestCase()
+void tst_MainWindowForm::cleanupTestCase()
 {
     window.reset();
 }
 
-QWidget *TestMainWindowForm::widgetNamed(const QString &name) const
+QWidget *tst_MainWindowForm::widgetNamed(const QString &name) const
 {
     if (name == window->objectName())
         return window.get();
     return window->findChild<QWidget *>(name);
 }
 
-void TestMainWindowForm::widgetTree_data()
+void tst_MainWindowForm::widgetTree_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("className");
@@ -287,12 +289,13 @@ void TestMainWindowForm::widgetTree_data()
     QTest::addColumn<QString>("styleSheet");
     QTest::addColumn<bool>("wordWrap");
 
-    addWidgetRow("centralWidget", "QWidget", "MainWindow", QRect(0, 0, 675, 358), "", false);
+    addWidgetRow("centralWidget", "QWidget", "MainWindow", QRect(0, 0, QuizFacts::windowWidth, QuizFacts::windowHeight),
+                 "", false);
     addWidgetRow("label", "QLabel", "centralWidget", QRect(0, 0, 681, 71), headerSheet, false);
     addWidgetRow("button_finish", "QPushButton", "centralWidget", QRect(580, 330, 91, 23), finishSheet, false);
     addWidgetRow("button_next", "QPushButton", "centralWidget", QRect(480, 330, 91, 23), navigationSheet, false);
     addWidgetRow("button_back", "QPushButton", "centralWidget", QRect(380, 330, 91, 23), navigationSheet, false);
-    addWidgetRow("stackedWidget", "QStackedWidget", "centralWidget", QRect(0, 70, 681, 251), stackSheet, false);
+    addWidgetRow("stackedWidget", "QStackedWidget", "centralWidget", QuizFacts::stackBox, stackSheet, false);
     for (int question = 1; question <= 10; ++question)
         addQuestionPageRows(questionPages[question - 1], question);
     addWidgetRow("page_11", "QWidget", "stackedWidget", QRect(), "", false);
@@ -302,7 +305,7 @@ void TestMainWindowForm::widgetTree_data()
     addWidgetRow("button_close", "QPushButton", "page_11", QRect(300, 10, 91, 23), closeSheet, false);
 }
 
-void TestMainWindowForm::widgetTree()
+void tst_MainWindowForm::widgetTree()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, className);
@@ -325,7 +328,7 @@ void TestMainWindowForm::widgetTree()
         QCOMPARE(label->wordWrap(), wordWrap);
 }
 
-void TestMainWindowForm::widgetChildrenInCreationOrder_data()
+void tst_MainWindowForm::widgetChildrenInCreationOrder_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QStringList>("children");
@@ -343,7 +346,7 @@ void TestMainWindowForm::widgetChildrenInCreationOrder_data()
     QTest::newRow("page_11") << "page_11" << QStringList{ "label_2", "label_mark", "label_4", "button_close" };
 }
 
-void TestMainWindowForm::widgetChildrenInCreationOrder()
+void tst_MainWindowForm::widgetChildrenInCreationOrder()
 {
     QFETCH(QString, parent);
     QFETCH(QStringList, children);
@@ -353,14 +356,14 @@ void TestMainWindowForm::widgetChildrenInCreationOrder()
     QCOMPARE(widgetChildNames(parentWidget), children);
 }
 
-void TestMainWindowForm::questionPageHoldsNineChildrenOnly_data()
+void tst_MainWindowForm::questionPageHoldsNineChildrenOnly_data()
 {
     QTest::addColumn<QString>("page");
     for (const QuestionPageLayout &layout : questionPages)
         QTest::newRow(layout.page) << QString::fromLatin1(layout.page);
 }
 
-void TestMainWindowForm::questionPageHoldsNineChildrenOnly()
+void tst_MainWindowForm::questionPageHoldsNineChildrenOnly()
 {
     QFETCH(QString, page);
 
@@ -372,7 +375,7 @@ void TestMainWindowForm::questionPageHoldsNineChildrenOnly()
     QCOMPARE(pageWidget->findChildren<QWidget *>().size(), 9);
 }
 
-void TestMainWindowForm::stackOrder_data()
+void tst_MainWindowForm::stackOrder_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("page");
@@ -383,7 +386,7 @@ void TestMainWindowForm::stackOrder_data()
         QTest::newRow(qPrintable(pages.at(index))) << index << pages.at(index);
 }
 
-void TestMainWindowForm::stackOrder()
+void tst_MainWindowForm::stackOrder()
 {
     QFETCH(int, index);
     QFETCH(QString, page);
@@ -401,20 +404,20 @@ void TestMainWindowForm::stackOrder()
     auto *shownStack = shownWindow.findChild<QStackedWidget *>("stackedWidget");
     QVERIFY(shownStack);
     shownStack->setCurrentIndex(index);
-    QCOMPARE(shownStack->currentWidget()->geometry(), QRect(0, 0, 681, 251));
+    QCOMPARE(shownStack->currentWidget()->geometry(), QRect(QPoint(), QuizFacts::stackBox.size()));
 }
 
-void TestMainWindowForm::setupFormLeavesResultsPageCurrent()
+void tst_MainWindowForm::setupFormLeavesResultsPageCurrent()
 {
     QMainWindow plainWindow;
     MainWindowForm form;
     form.setupForm(&plainWindow);
 
-    QCOMPARE(form.stackedWidget->currentIndex(), 10);
+    QCOMPARE(form.stackedWidget->currentIndex(), QuizFacts::resultsPageIndex);
     QCOMPARE(form.stackedWidget->currentWidget(), form.page_11);
 }
 
-void TestMainWindowForm::windowObjectName_data()
+void tst_MainWindowForm::windowObjectName_data()
 {
     QTest::addColumn<QString>("preset");
     QTest::addColumn<QString>("expected");
@@ -424,7 +427,7 @@ void TestMainWindowForm::windowObjectName_data()
     QTest::newRow("preset as the default") << "MainWindow" << "MainWindow";
 }
 
-void TestMainWindowForm::windowObjectName()
+void tst_MainWindowForm::windowObjectName()
 {
     QFETCH(QString, preset);
     QFETCH(QString, expected);
@@ -437,15 +440,15 @@ void TestMainWindowForm::windowObjectName()
     QCOMPARE(plainWindow.objectName(), expected);
 }
 
-void TestMainWindowForm::windowFrame()
+void tst_MainWindowForm::windowFrame()
 {
-    QCOMPARE(window->size(), QSize(675, 358));
-    QCOMPARE(window->styleSheet(), QString::fromLatin1(windowSheet));
+    QCOMPARE(window->size(), QSize(QuizFacts::windowWidth, QuizFacts::windowHeight));
+    QCOMPARE(window->styleSheet(), windowSheet());
     QVERIFY(window->centralWidget());
     QCOMPARE(window->centralWidget()->objectName(), QStringLiteral("centralWidget"));
 }
 
-void TestMainWindowForm::nothingElseIsSet()
+void tst_MainWindowForm::nothingElseIsSet()
 {
     QVERIFY(!window->menuWidget());
     QVERIFY(window->findChildren<QStatusBar *>().isEmpty());
@@ -469,7 +472,7 @@ void TestMainWindowForm::nothingElseIsSet()
     }
 }
 
-void TestMainWindowForm::texts_data()
+void tst_MainWindowForm::texts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -481,7 +484,7 @@ void TestMainWindowForm::texts_data()
     }
 }
 
-void TestMainWindowForm::texts()
+void tst_MainWindowForm::texts()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -491,7 +494,7 @@ void TestMainWindowForm::texts()
     QCOMPARE(textOf(widget), text);
 }
 
-void TestMainWindowForm::lookAlikeCharacters_data()
+void tst_MainWindowForm::lookAlikeCharacters_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("required");
@@ -524,7 +527,7 @@ void TestMainWindowForm::lookAlikeCharacters_data()
     QTest::newRow("Cyrillic ZE in label_4") << "label_4" << QString::fromUtf8("\u0417 10.") << QChar('3');
 }
 
-void TestMainWindowForm::lookAlikeCharacters()
+void tst_MainWindowForm::lookAlikeCharacters()
 {
     QFETCH(QString, name);
     QFETCH(QString, required);
@@ -537,7 +540,7 @@ void TestMainWindowForm::lookAlikeCharacters()
     QVERIFY2(!text.contains(lookAlike), qPrintable(text));
 }
 
-void TestMainWindowForm::countIsBlankBeforeFinish()
+void tst_MainWindowForm::countIsBlankBeforeFinish()
 {
     const auto *mark = window->findChild<QLabel *>("label_mark");
     QVERIFY(mark);
@@ -547,7 +550,7 @@ void TestMainWindowForm::countIsBlankBeforeFinish()
     QCOMPARE(shown.toPlainText().trimmed(), QString());
 }
 
-void TestMainWindowForm::question6Row3IsADistinctOption()
+void tst_MainWindowForm::question6Row3IsADistinctOption()
 {
     const auto *option = window->findChild<QLabel *>("label_35");
     QVERIFY(option);
@@ -557,7 +560,7 @@ void TestMainWindowForm::question6Row3IsADistinctOption()
         QVERIFY2(text != QString::fromUtf8(other), other);
 }
 
-void TestMainWindowForm::textsGoThroughTheLookup_data()
+void tst_MainWindowForm::textsGoThroughTheLookup_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -566,7 +569,7 @@ void TestMainWindowForm::textsGoThroughTheLookup_data()
     addTextRow("label_35", textOf(widgetNamed("label_35")));
 }
 
-void TestMainWindowForm::textsGoThroughTheLookup()
+void tst_MainWindowForm::textsGoThroughTheLookup()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -581,7 +584,7 @@ void TestMainWindowForm::textsGoThroughTheLookup()
     QCOMPARE(textOf(widget), MarkingTranslator::marked(text));
 }
 
-void TestMainWindowForm::radioButtonsStayEmptyUnderTranslation()
+void tst_MainWindowForm::radioButtonsStayEmptyUnderTranslation()
 {
     MarkingTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -593,7 +596,7 @@ void TestMainWindowForm::radioButtonsStayEmptyUnderTranslation()
         QVERIFY2(radioButton->text().isEmpty(), qPrintable(radioButton->objectName()));
 }
 
-void TestMainWindowForm::retranslateFormBlanksTheCountAgain()
+void tst_MainWindowForm::retranslateFormBlanksTheCountAgain()
 {
     QMainWindow plainWindow;
     MainWindowForm form;
@@ -606,7 +609,7 @@ void TestMainWindowForm::retranslateFormBlanksTheCountAgain()
     QCOMPARE(form.label_mark->text(), QString::fromLatin1(blankCountText));
 }
 
-void TestMainWindowForm::radioButtonsAreNamedAfterTheirOption_data()
+void tst_MainWindowForm::radioButtonsAreNamedAfterTheirOption_data()
 {
     QTest::addColumn<QString>("radioButton");
     QTest::addColumn<QString>("optionLabel");
@@ -620,7 +623,7 @@ void TestMainWindowForm::radioButtonsAreNamedAfterTheirOption_data()
     }
 }
 
-void TestMainWindowForm::radioButtonsAreNamedAfterTheirOption()
+void tst_MainWindowForm::radioButtonsAreNamedAfterTheirOption()
 {
     QFETCH(QString, radioButton);
     QFETCH(QString, optionLabel);
@@ -633,6 +636,6 @@ void TestMainWindowForm::radioButtonsAreNamedAfterTheirOption()
     QCOMPARE(button->accessibleName(), label->text());
 }
 
-QTEST_MAIN(TestMainWindowForm)
+QTEST_MAIN(tst_MainWindowForm)
 
 #include "tst_mainwindowform.moc"

@@ -20,7 +20,7 @@ const quint32 fixedSeeds[] = { 1, 2, 3, 42, 1969, 65537, 424242, 3735928559u };
 // Each row plays one seeded session in a process of its own, since the quiz keeps its
 // navigation for the whole process. QUIZ_RANDOM_SEED set to a number, or to "random",
 // plays that one session instead of the fixed ones.
-class TestRandomSession : public QObject
+class tst_RandomSession : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ private slots:
     void session();
 };
 
-void TestRandomSession::session_data()
+void tst_RandomSession::session_data()
 {
     QTest::addColumn<quint32>("seed");
     const QByteArray chosen = qgetenv("QUIZ_RANDOM_SEED");
@@ -46,7 +46,7 @@ void TestRandomSession::session_data()
     }
 }
 
-void TestRandomSession::session()
+void tst_RandomSession::session()
 {
     static bool sessionPlayed = false;
     if (sessionPlayed)
@@ -68,5 +68,5 @@ void TestRandomSession::session()
              qPrintable(QStringLiteral("seed %1 never chose an option from the keyboard").arg(seed)));
 }
 
-QTEST_MAIN(TestRandomSession)
+QTEST_MAIN(tst_RandomSession)
 #include "tst_randomsession.moc"

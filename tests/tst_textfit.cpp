@@ -12,7 +12,7 @@
 
 // Every text of the window must show whole in the fonts this machine really has, at the
 // resolution of the screen it runs on. The count is measured at its widest, 10.
-class TextFitTest : public QObject
+class tst_TextFit : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private:
     MainWindow window;
 };
 
-void TextFitTest::initTestCase()
+void tst_TextFit::initTestCase()
 {
     window.findChild<QLabel *>(QStringLiteral("label_mark"))->setNum(10);
     window.show();
@@ -36,7 +36,7 @@ void TextFitTest::initTestCase()
 }
 
 // A run on a scaled X server that silently came up at 96 dpi would prove nothing.
-void TextFitTest::runsAtTheRequestedResolution()
+void tst_TextFit::runsAtTheRequestedResolution()
 {
     const QByteArray requested = qgetenv("QUIZ_TEXTFIT_DPI");
     if (requested.isEmpty())
@@ -45,7 +45,7 @@ void TextFitTest::runsAtTheRequestedResolution()
     QCOMPARE(qRound(effectiveDpi), requested.toInt());
 }
 
-void TextFitTest::everyTextFitsItsBox_data()
+void tst_TextFit::everyTextFitsItsBox_data()
 {
     QTest::addColumn<QString>("name");
     const QList<QLabel *> labels = window.findChildren<QLabel *>();
@@ -55,7 +55,7 @@ void TextFitTest::everyTextFitsItsBox_data()
         QTest::newRow(qPrintable(label->objectName())) << label->objectName();
 }
 
-void TextFitTest::everyTextFitsItsBox()
+void tst_TextFit::everyTextFitsItsBox()
 {
     QFETCH(QString, name);
     const LabelFit fit = LabelFit::measure(*window.findChild<QLabel *>(name));
@@ -65,7 +65,7 @@ void TextFitTest::everyTextFitsItsBox()
 int main(int argc, char **argv)
 {
     QuizApplication application(argc, argv);
-    TextFitTest test;
+    tst_TextFit test;
     return QTest::qExec(&test, argc, argv);
 }
 

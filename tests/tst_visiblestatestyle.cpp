@@ -19,7 +19,7 @@
 // must not take a dark or high-contrast scheme's colours: whatever palette a desktop hands the
 // application, before the window is built or while it is shown, every page looks as it does
 // under the toolkit's own.
-class VisibleStateStyleTest : public QObject
+class tst_VisibleStateStyle : public QObject
 {
     Q_OBJECT
 
@@ -58,7 +58,7 @@ QList<QImage> pagePictures(MainWindow &window)
 
 }
 
-void VisibleStateStyleTest::initTestCase()
+void tst_VisibleStateStyle::initTestCase()
 {
     MainWindow window;
     toolkitPages = pagePictures(window);
@@ -66,12 +66,12 @@ void VisibleStateStyleTest::initTestCase()
 }
 
 // A palette with no role set leaves the application with the one the toolkit derives.
-void VisibleStateStyleTest::cleanup()
+void tst_VisibleStateStyle::cleanup()
 {
     QApplication::setPalette(QPalette());
 }
 
-void VisibleStateStyleTest::everyPageLooksAsUnderTheToolkitsPalette_data()
+void tst_VisibleStateStyle::everyPageLooksAsUnderTheToolkitsPalette_data()
 {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<bool>("whileShown");
@@ -87,7 +87,7 @@ void VisibleStateStyleTest::everyPageLooksAsUnderTheToolkitsPalette_data()
     QTest::newRow("white on black, switched to while shown") << whiteOnBlack << true;
 }
 
-void VisibleStateStyleTest::everyPageLooksAsUnderTheToolkitsPalette()
+void tst_VisibleStateStyle::everyPageLooksAsUnderTheToolkitsPalette()
 {
     QFETCH(QPalette, palette);
     QFETCH(bool, whileShown);
@@ -114,7 +114,7 @@ void VisibleStateStyleTest::everyPageLooksAsUnderTheToolkitsPalette()
 int main(int argc, char **argv)
 {
     QuizApplication application(argc, argv);
-    VisibleStateStyleTest test;
+    tst_VisibleStateStyle test;
     return QTest::qExec(&test, argc, argv);
 }
 

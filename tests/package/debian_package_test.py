@@ -12,18 +12,15 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
-import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
 from Xlib import X, display, error
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
-
-from windowmanager import ask_to_close  # noqa: E402
-from xserver import XServer, kill_if_running  # noqa: E402
+from quiztest.waiting import wait_until
+from quiztest.windowmanager import ask_to_close
+from quiztest.xserver import XServer, kill_if_running
 
 PACKAGE_NAME = os.environ["PACKAGE_NAME"]
 APP_ID = os.environ["APP_ID"]
@@ -234,15 +231,12 @@ class DebianPackageTest(unittest.TestCase):
             return f"quiz exited with {quiz.returncode}:\n{log.read()}"
 
     def wait_for_window(self, connection, quiz, window_class):
-        deadline = time.monotonic() + STARTUP_TIMEOUT
-        while time.monotonic() < deadline:
+        def window():
             if quiz.poll() is not None:
                 self.fail(self.quiz_output(quiz))
-            window = self.find_viewable_window(connection, window_class)
-            if window is not None:
-                return window
-            time.sleep(0.1)
-        self.fail(f"no viewable window of class {window_class} within {STARTUP_TIMEOUT} s")
+            return self.find_viewable_window(connection, window_class)
+
+        return wait_until(window, f"a viewable window of class {window_class}", STARTUP_TIMEOUT, 0.1)
 
     @staticmethod
     def find_viewable_window(connection, window_class):

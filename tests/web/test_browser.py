@@ -11,34 +11,16 @@ import os
 import sys
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
-from browser import Chromium, SiteServer  # noqa: E402
-from quizfacts import KEY_ROWS, OPTIONS, QUESTIONS, TITLE  # noqa: E402
-from quizlayout import BACK, CLOSE, FINISH, HEIGHT, NEXT, WIDTH, button_box, radio_box  # noqa: E402
-from waiting import wait_until  # noqa: E402
+from quiztest.browser import Chromium, SiteServer
+from quiztest.quizfacts import KEY_ROWS, OPTIONS, QUESTIONS, TITLE
+from quiztest.quizlayout import (BACK, CLOSE, CORRECT_ANSWERS_BOX, COUNT_BOX, FINISH, HEIGHT, NEXT, OUT_OF_TEN_BOX,
+                                 QUESTION_BOX, WIDTH, WINDOW_COLOUR, button_box, centre, option_box, radio_box)
+from quiztest.waiting import wait_until
 
 SITE = None
 SCREENSHOTS = None
 
-WINDOW_BLUE = (30, 82, 139)
-
-# Window coordinates, as the form lays them out; the stack's pages start 70 pixels down.
-STACK_TOP = 70
 BUTTON_BACK, BUTTON_NEXT, BUTTON_FINISH, BUTTON_CLOSE = (button_box(c) for c in (BACK, NEXT, FINISH, CLOSE))
-QUESTION_LABEL = (10, STACK_TOP + 10, 631, 41)
-COUNT_LABEL = (220, STACK_TOP + 10, 21, 21)
-CAPTION_LABEL = (10, STACK_TOP + 10, 211, 21)
-OUT_OF_TEN_LABEL = (250, STACK_TOP + 10, 41, 21)
-
-
-def option_label(row):
-    return (40, STACK_TOP + 50 + 40 * (row - 1), 631, 41)
-
-
-def centre(box):
-    x, y, w, h = box
-    return x + w // 2, y + h // 2
 
 
 class Quiz:
@@ -66,7 +48,7 @@ class Quiz:
 
     @staticmethod
     def _is_blue(rgb):
-        return all(abs(a - b) <= 3 for a, b in zip(rgb, WINDOW_BLUE))
+        return all(abs(a - b) <= 3 for a, b in zip(rgb, WINDOW_COLOUR))
 
     def window_shot(self):
         return self.chromium.screenshot().crop(self.origin[0], self.origin[1], WIDTH, HEIGHT)
@@ -107,7 +89,7 @@ class Quiz:
         return not all(self._is_blue(self.shot.pixel(x + dx, y + h // 2)) for dx in range(2, w - 2, 4))
 
     def question(self):
-        return self.shot.crop(*QUESTION_LABEL)
+        return self.shot.crop(*QUESTION_BOX)
 
     def radio(self, row):
         return self.shot.crop(*radio_box(row))
@@ -181,11 +163,11 @@ class BrowserTest(unittest.TestCase):
     def read_count(self, quiz):
         """The score on the results page, read against the digits of 'З 10.' beside it."""
         shot = quiz.shot
-        out_of_ten = glyphs(shot, OUT_OF_TEN_LABEL, 246)
+        out_of_ten = glyphs(shot, OUT_OF_TEN_BOX, 246)
         self.assertEqual(4, len(out_of_ten), "'З 10.' should show four glyphs")
         digits = {"1": out_of_ten[1], "0": out_of_ten[2]}
         read = ""
-        for glyph in glyphs(shot, COUNT_LABEL, 246):
+        for glyph in glyphs(shot, COUNT_BOX, 246):
             matches = [d for d, template in digits.items() if similar(glyph, template)]
             self.assertEqual(1, len(matches), "the count shows a glyph that is neither 1 nor 0")
             read += matches[0]
@@ -286,7 +268,7 @@ class BrowserTest(unittest.TestCase):
         quiz = self.open_quiz()
         for number in range(1, QUESTIONS + 1):
             shot = quiz.shot
-            for name, box in [("question", QUESTION_LABEL)] + [("option %d" % r, option_label(r)) for r in range(1, 5)]:
+            for name, box in [("question", QUESTION_BOX)] + [("option %d" % r, option_box(r)) for r in range(1, OPTIONS + 1)]:
                 x, y, w, h = box
                 visible = (x, y, min(w, WIDTH - x), h)
                 with self.subTest(question=number, label=name):
@@ -299,14 +281,14 @@ class BrowserTest(unittest.TestCase):
             quiz.click(BUTTON_NEXT if number < QUESTIONS else BUTTON_FINISH)
 
         shot = quiz.shot
-        for name, box in (("caption", CAPTION_LABEL), ("out of ten", OUT_OF_TEN_LABEL)):
+        for name, box in (("caption", CORRECT_ANSWERS_BOX), ("out of ten", OUT_OF_TEN_BOX)):
             with self.subTest(label=name):
                 self.assertFalse(ink_columns(shot, box, 246)[-1], "text reaches the right edge")
         # "10" fills its box to the last column, so its digits are held to the width of those in "З 10.".
         with self.subTest(label="count"):
             self.assertEqual("10", self.read_count(quiz))
-            out_of_ten = glyphs(shot, OUT_OF_TEN_LABEL, 246)
-            count = glyphs(shot, COUNT_LABEL, 246)
+            out_of_ten = glyphs(shot, OUT_OF_TEN_BOX, 246)
+            count = glyphs(shot, COUNT_BOX, 246)
             for digit, template in zip(count, out_of_ten[1:3]):
                 self.assertGreaterEqual(width(digit), width(template), "a digit of the count is cut")
         for name, box, is_text in (

@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 from wine import wine_environment
-from xserver import XServer
+from quiztest.xserver import XServer
 
 SERVER_LINGER = 30
 

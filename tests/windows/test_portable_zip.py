@@ -19,15 +19,15 @@ import unittest
 import zipfile
 
 from wine import WINE, make_prefix, wine_environment
-import colourschemes
-import quizsession
-from quizfacts import TITLE
+from quiztest import colourschemes
+from quiztest import quizsession
+from quiztest.quizfacts import TITLE
 import test_real_window as real_window
 import test_visible_state as visible_state
-from quizlayout import HEIGHT, NEXT, WIDTH
-from quizwindow import QuizWindow
-from xdotool import xdotool
-from xserver import XServer
+from quiztest.quizlayout import HEIGHT, NEXT, WIDTH
+from quiztest.quizwindow import QuizWindow
+from quiztest.xdotool import xdotool
+from quiztest.xserver import XServer
 
 ARCHIVE = COUNT_REFERENCE = OBJDUMP = None
 PROGRAM = "legal-statistics-quiz.exe"

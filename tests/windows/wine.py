@@ -8,11 +8,8 @@ the system font Windows has and nothing of the host's desktop menus touched."""
 import os
 import shutil
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
-
-from xserver import XServer, die_with_parent  # noqa: E402
+from quiztest.xserver import XServer, die_with_parent
 
 WINE = shutil.which("wine") or "/usr/lib/wine/wine64"
 # Buttons whose style sheet names no font take the system's GUI font, Tahoma, which Debian's

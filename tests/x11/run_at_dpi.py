@@ -12,7 +12,7 @@ The command gets no QT_* variable, so it scales the way its own code sets the to
 import subprocess
 import sys
 
-from xserver import XServer
+from quiztest.xserver import XServer
 
 
 def main(arguments):

@@ -11,12 +11,12 @@ It runs in a D-Bus session of its own: the accessibility bus is started on deman
 
 import unittest
 
-import x11test
-from quizfacts import OPTIONS, QUESTIONS
-from quizlayout import NEXT
-from quizwindow import QuizWindow
-from waiting import wait_until
-from xserver import XServer
+from quiztest import x11test
+from quiztest.quizfacts import OPTIONS, QUESTIONS
+from quiztest.quizlayout import NEXT
+from quiztest.quizwindow import QuizWindow
+from quiztest.waiting import wait_until
+from quiztest.xserver import XServer
 
 PROGRAM = None
 

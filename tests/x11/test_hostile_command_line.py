@@ -15,9 +15,9 @@ import os
 import subprocess
 import unittest
 
-import quizsession
-import x11test
-from xserver import XServer, clean_environment
+from quiztest import quizsession
+from quiztest import x11test
+from quiztest.xserver import XServer, clean_environment
 
 PROGRAM = None
 NO_PLATFORM_MESSAGE = b"no Qt platform plugin could be initialized"

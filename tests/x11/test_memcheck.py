@@ -13,9 +13,9 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-import quizsession
-import x11test
-from xserver import XServer
+from quiztest import quizsession
+from quiztest import x11test
+from quiztest.xserver import XServer
 
 PROGRAM = SUPPRESSIONS = None
 

@@ -9,14 +9,14 @@ usage: test_real_window.py QUIZ_PROGRAM COUNT_REFERENCE_PROGRAM
 
 import unittest
 
-import x11test
-from quizfacts import OPTIONS, QUESTIONS, score
-from quizlayout import BACK, CLOSE, COUNT_BOX, FINISH, HEIGHT, NEXT, WIDTH, radio_box, radio_button
-from quizwindow import QuizWindow
-from xserver import XServer
+from quiztest import x11test
+from quiztest.quizfacts import OPTIONS, QUESTIONS, score
+from quiztest.quizlayout import (BACK, CLOSE, COUNT_BOX, FINISH, HEIGHT, NEXT, STACK_BOX, WIDTH, WINDOW_COLOUR,
+                                 button_box, radio_box, radio_button)
+from quiztest.quizwindow import QuizWindow
+from quiztest.xserver import XServer
 
 PROGRAM = COUNT_REFERENCE = None
-BLUE = (30, 82, 139)
 ROWS = range(1, OPTIONS + 1)
 # The row of the option each question is answered with in the keyboard session, and the row the
 # keyboard enters a page's options at: the first radio button made, the top one on the first page only.
@@ -33,7 +33,7 @@ def near(colour, expected, tolerance):
 
 def button_column(picture, centre):
     """The colours down a button's face, clear of its caption, rounded corners and border."""
-    left = centre[0] - 45 + 8
+    left = button_box(centre)[0] + 8
     return [picture.pixel(left, y) for y in range(centre[1] - 8, centre[1] + 9)]
 
 
@@ -55,13 +55,15 @@ class RealWindowTest(unittest.TestCase):
         return QuizWindow(self.server, [PROGRAM, *arguments], **environment)
 
     def assertBlueBand(self, picture):
-        for y in range(321, 330):
+        _, stack_top, _, stack_height = STACK_BOX
+        for y in range(stack_top + stack_height, button_box(NEXT)[1]):
             for x in range(picture.width):
-                self.assertEqual(picture.pixel(x, y), BLUE, "pixel (%d, %d) between the pages and the buttons"
+                self.assertEqual(picture.pixel(x, y), WINDOW_COLOUR, "pixel (%d, %d) between the pages and the buttons"
                                  % (x, y))
 
     def assertStackGradient(self, picture):
-        column = [picture.pixel(3, y) for y in range(71, 321)]
+        _, stack_top, _, stack_height = STACK_BOX
+        column = [picture.pixel(3, y) for y in range(stack_top + 1, stack_top + stack_height)]
         self.assertTrue(all(r == g == b for r, g, b in column), "the page background is not grey: %s" % column[::50])
         levels = [r for r, _, _ in column]
         self.assertTrue(all(a >= b for a, b in zip(levels, levels[1:])),
@@ -73,10 +75,10 @@ class RealWindowTest(unittest.TestCase):
         column = button_column(picture, centre)
         self.assertTrue(near(column[0], top, 40) and near(column[-1], bottom, 40),
                         "%s runs from %s to %s, not from about %s to %s" % (name, column[0], column[-1], top, bottom))
-        self.assertEqual(picture.pixel(centre[0] - 45, centre[1]), (0, 0, 0), "%s has no black border" % name)
+        self.assertEqual(picture.pixel(button_box(centre)[0], centre[1]), (0, 0, 0), "%s has no black border" % name)
 
     def assertHidden(self, picture, centre, name):
-        self.assertEqual(button_column(picture, centre), [BLUE] * 17, "%s is shown" % name)
+        self.assertEqual(button_column(picture, centre), [WINDOW_COLOUR] * 17, "%s is shown" % name)
 
     def assertNavigationButtons(self, picture, back, finish):
         self.assertButton(picture, NEXT, (0, 138, 255), (0, 0, 91), "Next")
@@ -137,7 +139,7 @@ class RealWindowTest(unittest.TestCase):
                 nonlocal question
                 before = quiz.picture()
                 after = quiz.click(button)
-                self.assertGreater(after.crop(0, 71, WIDTH, 250).difference(before.crop(0, 71, WIDTH, 250)), 0,
+                self.assertGreater(after.crop(*STACK_BOX).difference(before.crop(*STACK_BOX)), 0,
                                    "question %d: the page did not change" % question)
                 question += step
                 self.assertNavigationButtons(after, back=question > 1, finish=question == QUESTIONS)

@@ -12,11 +12,11 @@ It runs in a D-Bus session of its own, on an X server of its own.
 
 import unittest
 
-import x11test
-from quizfacts import TITLE
-from quizwindow import QuizWindow
-from screenreader import ScreenReader
-from xserver import XServer
+from quiztest import x11test
+from quiztest.quizfacts import TITLE
+from quiztest.quizwindow import QuizWindow
+from quiztest.screenreader import ScreenReader
+from quiztest.xserver import XServer
 
 PROGRAM = None
 

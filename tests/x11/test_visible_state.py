@@ -23,14 +23,14 @@ import unittest
 
 from Xlib import X
 
-import colourschemes
-import x11test
-from contrast import strong_changes, text_contrast
-from quizfacts import OPTIONS, QUESTIONS
-from quizlayout import (BACK, CLOSE, CORRECT_ANSWERS_BOX, COUNT_BOX, FINISH, HEADER_BOX, NEXT, OUT_OF_TEN_BOX,
+from quiztest import colourschemes
+from quiztest import x11test
+from quiztest.contrast import strong_changes, text_contrast
+from quiztest.quizfacts import OPTIONS, QUESTIONS
+from quiztest.quizlayout import (BACK, CLOSE, CORRECT_ANSWERS_BOX, COUNT_BOX, FINISH, HEADER_BOX, NEXT, OUT_OF_TEN_BOX,
                         QUESTION_BOX, button_box, caption_box, option_box, radio_box)
-from quizwindow import QuizWindow
-from xserver import XServer
+from quiztest.quizwindow import QuizWindow
+from quiztest.xserver import XServer
 
 PROGRAM = PLUGIN_DIR = THEME = SCHEME = None
 STYLES = ()

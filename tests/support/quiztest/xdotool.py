@@ -6,7 +6,7 @@
 
 import subprocess
 
-from waiting import wait_until
+from .waiting import wait_until
 
 
 def xdotool(server, *arguments, timeout=60, check=True):

@@ -50,12 +50,6 @@ class Picture:
             return 0
         return max((abs(a - b) for a, b in zip(self._bgrx, other._bgrx)), default=0)
 
-    def save_ppm(self, path):
-        with open(path, "wb") as out:
-            out.write(b"P6 %d %d 255\n" % (self.width, self.height))
-            out.write(bytes(channel for y in range(self.height) for x in range(self.width)
-                            for channel in self.pixel(x, y)))
-
 
 class Screen:
     """Reads pictures straight from the X server, as a screenshot tool would."""

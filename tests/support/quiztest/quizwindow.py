@@ -6,13 +6,13 @@
 
 import subprocess
 
-from quizlayout import WIDTH
-from running import Running
-from screen import Screen
-from waiting import wait_until
-from windowmanager import ask_to_close
-from xdotool import find_window, window_geometry, xdotool
-from xserver import die_with_parent, kill_if_running
+from .quizlayout import WIDTH
+from .running import Running
+from .screen import Screen
+from .waiting import wait_until
+from .windowmanager import ask_to_close
+from .xdotool import find_window, window_geometry, xdotool
+from .xserver import die_with_parent, kill_if_running
 
 
 class QuizWindow(Running):

@@ -7,10 +7,10 @@ for runs too slow or too many to watch pixel by pixel."""
 
 import subprocess
 
-from quizfacts import QUESTIONS, SESSION_ROWS
-from quizlayout import BACK, CLOSE, FINISH, NEXT, radio_button
-from xdotool import find_window, xdotool
-from xserver import die_with_parent, kill_if_running
+from .quizfacts import QUESTIONS, SESSION_ROWS
+from .quizlayout import BACK, CLOSE, FINISH, NEXT, radio_button
+from .xdotool import find_window, xdotool
+from .xserver import die_with_parent, kill_if_running
 
 
 def session_clicks():

@@ -9,7 +9,7 @@ import os
 import sys
 import unittest
 
-from dbussession import rerun_in_private_session
+from .dbussession import rerun_in_private_session
 
 
 def arguments(usage, count):

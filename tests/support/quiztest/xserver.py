@@ -12,7 +12,7 @@ import signal
 import subprocess
 import tempfile
 
-from running import Running
+from .running import Running
 
 _PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)

@@ -18,6 +18,9 @@ OPTIONS = _FACTS["options"]
 KEY_ROWS = tuple(_FACTS["answerKeyRows"])
 # The rows of the session the whole-session tests play, with a step back and forth on question 2.
 SESSION_ROWS = tuple(_FACTS["sessionRows"])
+# The window's size and colour, and where the form places its widgets (quizlayout reads them).
+WINDOW = _FACTS["window"]
+LAYOUT = _FACTS["layout"]
 
 
 def score(rows):

@@ -16,10 +16,10 @@ import re
 import shutil
 import subprocess
 import tempfile
-import time
 
-from running import Running
-from xserver import die_with_parent, terminate
+from .running import Running
+from .waiting import wait_until
+from .xserver import die_with_parent, terminate
 
 SPEECHD_CONFIG = "/etc/speech-dispatcher"
 
@@ -59,17 +59,16 @@ class SpeechLog:
         """Waits until every phrase has been spoken after the mark since and returns what was spoken.
 
         A phrase matches within one message or across messages that follow each other."""
-        deadline = time.monotonic() + timeout
-        while True:
-            heard = self.messages()[since:]
-            spoken = " ".join(heard)
-            missing = [phrase for phrase in phrases if _normalised(phrase) not in spoken]
-            if not missing:
-                return heard
-            if time.monotonic() >= deadline:
-                raise AssertionError("%s: within %d s Orca did not say %s; it said %s"
-                                     % (what, timeout, missing, heard))
-            time.sleep(0.1)
+        def missing():
+            spoken = " ".join(self.messages()[since:])
+            return [phrase for phrase in phrases if _normalised(phrase) not in spoken]
+
+        try:
+            wait_until(lambda: not missing(), what, timeout, 0.1)
+        except AssertionError:
+            raise AssertionError("%s: within %d s Orca did not say %s; it said %s"
+                                 % (what, timeout, missing(), self.messages()[since:])) from None
+        return self.messages()[since:]
 
 
 class ScreenReader(Running):
@@ -144,14 +143,13 @@ class ScreenReader(Running):
         return process
 
     def _wait(self, condition, message):
-        deadline = time.monotonic() + self.start_timeout
-        while not condition():
+        def met():
             for process in self.processes:
                 if process.poll() is not None:
                     raise AssertionError("%s: %s ended with status %s" % (message, process.args[0], process.returncode))
-            if time.monotonic() >= deadline:
-                raise AssertionError("%s within %d s" % (message, self.start_timeout))
-            time.sleep(0.1)
+            return condition()
+
+        wait_until(met, message, self.start_timeout, 0.1)
 
     def _stop(self):
         for process in reversed(self.processes):

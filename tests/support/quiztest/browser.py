@@ -14,11 +14,12 @@ import shutil
 import subprocess
 import tempfile
 import threading
-import time
 import urllib.request
 
 import PIL.Image
 import websocket
+
+from .waiting import wait_until
 
 
 class SiteServer:
@@ -70,13 +71,12 @@ class Chromium:
         self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         port = self._wait_for_port()
-        deadline = time.monotonic() + 30
-        while True:
+
+        def pages():
             with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % port) as answer:
-                pages = [t for t in json.load(answer) if t["type"] == "page"]
-            if pages or time.monotonic() > deadline:
-                break
-            time.sleep(0.1)
+                return [target for target in json.load(answer) if target["type"] == "page"]
+
+        pages = wait_until(pages, "a page in Chromium", 30, 0.1)
         self.socket = websocket.create_connection(pages[0]["webSocketDebuggerUrl"], suppress_origin=True,
                                                   timeout=60)
         self.next_id = 0
@@ -88,16 +88,17 @@ class Chromium:
 
     def _wait_for_port(self):
         marker = os.path.join(self.profile, "DevToolsActivePort")
-        deadline = time.monotonic() + 60
-        while time.monotonic() < deadline:
+
+        def port():
             if self.process.poll() is not None:
                 raise RuntimeError("chromium exited with status %d" % self.process.returncode)
             try:
                 with open(marker) as f:
                     return int(f.readline())
             except (OSError, ValueError):
-                time.sleep(0.1)
-        raise RuntimeError("chromium opened no DevTools port")
+                return None
+
+        return wait_until(port, "Chromium's DevTools port", 60, 0.1)
 
     def send(self, method, params=None):
         self.next_id += 1
