@@ -10,6 +10,7 @@ of their own, so that neither meets the caller's desktop. Set QUIZ_ORCA_DEBUG_FI
 debug log there.
 """
 
+import fcntl
 import html
 import os
 import re
@@ -22,6 +23,11 @@ from .waiting import wait_until
 from .xserver import die_with_parent, terminate
 
 SPEECHD_CONFIG = "/etc/speech-dispatcher"
+# Orca's launcher finds other Orcas by user and process name alone, on any display and in any D-Bus
+# session, and kills them or refuses to start beside them, so no private home or socket keeps two runs
+# apart. Runs of one user take turns under this lock instead: ctest's RESOURCE_LOCK orders the tests of
+# one ctest only, and the system drops the lock with the process that holds it, however that ends.
+ORCA_LOCK = "/tmp/quiz-orca-%d.lock" % os.getuid()
 
 # At log level 5 speech-dispatcher writes every message a client hands it as it queues it.
 _QUEUED = re.compile(r"Queueing message \|(.*?)\| with priority", re.DOTALL)
@@ -74,12 +80,14 @@ class SpeechLog:
 class ScreenReader(Running):
     """speech-dispatcher and Orca for one test, on the X server and in the D-Bus session of the caller."""
 
-    def __init__(self, server, start_timeout=60):
+    def __init__(self, server, start_timeout=60, turn_timeout=180):
         self.server = server
         self.start_timeout = start_timeout
+        self.turn_timeout = turn_timeout
         self.processes = []
         self.directory = None
         self.speech = None
+        self.orca_lock = None
 
     def environment(self, **extra):
         """What the screen reader's programs run with: the X server's, a home of their own and an English
@@ -130,10 +138,22 @@ class ScreenReader(Running):
         debug_file = os.environ.get("QUIZ_ORCA_DEBUG_FILE")
         if debug_file:
             orca += ["--debug-file", debug_file]
+        self._wait_for_orca_turn()
         since = self.speech.mark()
         self._spawn(orca)
         # Orca says so once it listens to the accessibility bus and has its speech.
         self.speech.wait_for(["Screen reader on"], since, self.start_timeout, "starting Orca")
+
+    def _wait_for_orca_turn(self):
+        self.orca_lock = open(ORCA_LOCK, "a")
+        wait_until(self._take_orca_turn, "the end of another run's Orca", self.turn_timeout, interval=0.5)
+
+    def _take_orca_turn(self):
+        try:
+            fcntl.flock(self.orca_lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            return False
+        return True
 
     def _spawn(self, command):
         process = subprocess.Popen(command, env=self.environment(), stdin=subprocess.DEVNULL,
@@ -155,5 +175,8 @@ class ScreenReader(Running):
         for process in reversed(self.processes):
             terminate(process)
         self.processes = []
+        # Only once Orca has been reaped, or the next run's launcher would wait for it as a zombie.
+        if self.orca_lock is not None:
+            self.orca_lock.close()
         if self.directory is not None:
             self.directory.cleanup()
