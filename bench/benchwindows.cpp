@@ -34,8 +34,6 @@ std::unique_ptr<QMainWindow> buildWindow(WindowKind kind)
         return std::make_unique<MainWindow>();
     auto floor = std::make_unique<QMainWindow>();
     floor->resize(QuizFacts::windowWidth, QuizFacts::windowHeight);
-    const QRgb colour = QuizFacts::windowColour;
-    floor->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
-                             .arg(qRed(colour)).arg(qGreen(colour)).arg(qBlue(colour)));
+    floor->setStyleSheet(QuizFacts::windowSheet());
     return floor;
 }

@@ -20,15 +20,17 @@ foreach(plugin IN LISTS quiz_toolkit_plugins)
     install(FILES ${QUIZ_WINDOWS_QT}/plugins/${plugin}.dll DESTINATION ${plugin_dir})
 endforeach()
 
-# The compiler's runtime, found where the compiler itself looks for it.
+# The compiler's runtime, found where the compiler itself looks for it; the tests run with it too.
+set(QUIZ_RUNTIME_DLL_PATHS)
 foreach(dll IN LISTS quiz_runtime_dlls)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
         message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
     endif()
-    install(FILES ${dll_path} DESTINATION .)
+    list(APPEND QUIZ_RUNTIME_DLL_PATHS ${dll_path})
 endforeach()
+install(FILES ${QUIZ_RUNTIME_DLL_PATHS} DESTINATION .)
 
 # Without it the toolkit would look for its plugins under the folder it was built into,
 # which on the build machine exists.

@@ -9,6 +9,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh g++ cmake make qtbase5-dev fonts-paratype libbenchmark-dev
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUIZ_BENCHMARK=ON >/dev/null
-cmake --build build/bench --parallel --target startup-bench
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+cmake --workflow --preset bench >/dev/null
 exec build/bench/bench/startup-bench "$@"

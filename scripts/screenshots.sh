@@ -10,6 +10,6 @@ cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh g++ cmake make qtbase5-dev fonts-paratype \
     xvfb x11-xserver-utils xdotool imagemagick python3-xlib
-cmake -S . -B build/screenshots -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build/screenshots --parallel --target legal-statistics-quiz
-PYTHONPATH=tests/support /usr/bin/python3 scripts/screenshots.py build/screenshots/legal-statistics-quiz docs
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+cmake --workflow --preset release >/dev/null
+PYTHONPATH=tests/support /usr/bin/python3 scripts/screenshots.py build/quiz/legal-statistics-quiz docs

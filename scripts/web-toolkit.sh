@@ -4,9 +4,8 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Builds Debian's qt6-base for WebAssembly with Debian's emscripten, once, into a cache outside the
-# work tree, and prints the installed prefix. The cache is keyed by the source version, the compiler
-# and the configure options, so a change to any of them builds a new toolkit beside the old one.
+# Builds Debian's qt6-base for WebAssembly with Debian's emscripten, once, into the cache of
+# toolkit-cache.sh, and prints the folder it is installed in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,17 +33,10 @@ options=(
 # sixth of the download.
 drop_own_fonts='/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)/d'
 
-key=$(printf '%s\n' "$version" "$emscripten_version" "${options[@]}" "$drop_own_fonts" | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/legal-statistics-quiz/qt-wasm-${version%%+*}-$key
-prefix=$cache/install
-if [ -f "$cache/done" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-rm -rf "$cache"
-mkdir -p "$cache"
-work=$cache/work
+source scripts/toolkit-cache.sh
+toolkit_cache wasm "${version%%+*}" "$version" "$emscripten_version" "${options[@]}" "$drop_own_fonts"
+prefix=$toolkit_dir/install
+work=$toolkit_dir/work
 bash scripts/debian-source.sh qt6-base "$version" "$work"
 sed -i "$drop_own_fonts" "$work/source/src/plugins/platforms/wasm/CMakeLists.txt"
 if grep -q '"wasmfonts"' "$work/source/src/plugins/platforms/wasm/CMakeLists.txt"; then
@@ -54,7 +46,7 @@ fi
 
 # Qt 6.4 wants an emsdk folder, for its own build and for every program built with it; Debian's
 # emscripten is laid out differently, so one stands in, kept beside the toolkit.
-emsdk=$cache/emsdk
+emsdk=$toolkit_dir/emsdk
 mkdir -p "$emsdk/upstream/emscripten"
 echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$emsdk/.emscripten"
 for tool in emcc em++ emar emranlib; do
@@ -62,20 +54,19 @@ for tool in emcc em++ emar emranlib; do
 done
 ln -s "$emscripten_root/cmake" "$emsdk/upstream/emscripten/cmake"
 
-start=$(date +%s)
-mkdir -p "$work/build"
-(
+build_toolkit() {
+    mkdir -p "$work/build"
     cd "$work/build"
     export EMSDK=$emsdk EMSCRIPTEN=$emscripten_root
     "$work/source/configure" -prefix "$prefix" "${options[@]}" -- \
         "-DCMAKE_TOOLCHAIN_FILE=$emscripten_root/cmake/Modules/Platform/Emscripten.cmake" \
-        "-DQT_HOST_PATH_CMAKE_DIR=$host_cmake_dir" >"$cache/configure.log" 2>&1 \
-        || { tail -n 40 "$cache/configure.log" >&2; exit 1; }
-    cmake --build . --parallel "$(nproc)" >"$cache/build.log" 2>&1 || { tail -n 40 "$cache/build.log" >&2; exit 1; }
-    cmake --install . >"$cache/install.log" 2>&1
-)
-end=$(date +%s)
-echo "$((end - start)) s on $(nproc) cores" >"$cache/build-time"
-rm -rf "$work"
-touch "$cache/done"
-echo "$prefix"
+        "-DQT_HOST_PATH_CMAKE_DIR=$host_cmake_dir" >"$toolkit_dir/configure.log" 2>&1 \
+        || { tail -n 40 "$toolkit_dir/configure.log" >&2; return 1; }
+    cmake --build . --parallel "$(nproc)" >"$toolkit_dir/build.log" 2>&1 \
+        || { tail -n 40 "$toolkit_dir/build.log" >&2; return 1; }
+    cmake --install . >"$toolkit_dir/install.log" 2>&1
+}
+
+echo "Building the toolkit for WebAssembly into $prefix on $(nproc) cores" >&2
+(toolkit_build build_toolkit)
+toolkit_complete

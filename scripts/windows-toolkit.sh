@@ -4,10 +4,8 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Cross-builds the toolkit for 64-bit Windows from Debian's own source of it, once, into a
-# cache outside the work tree, and prints the folder it is installed in. The folder's name
-# carries the source's version and a hash of the compiler and the configure options, so a
-# change of either builds it anew beside the old one.
+# Cross-builds the toolkit for 64-bit Windows from Debian's own source of it, once, into the
+# cache of toolkit-cache.sh, and prints the folder it is installed in.
 set -euo pipefail
 
 source_package=qtbase-opensource-src
@@ -31,36 +29,28 @@ options=(
     -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz
 )
 
-key=$(printf '%s\n' "$compiler_version" "${options[@]}" | sha256sum | cut -c1-12)
-cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/legal-statistics-quiz
-prefix=$cache_root/qt-windows-$source_version-$key
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-work=$cache_root/build-$source_version-$key
-rm -rf "$prefix" "$work"
+source "$(dirname "$0")/toolkit-cache.sh"
+toolkit_cache windows "$source_version" "$compiler_version" "${options[@]}"
+prefix=$toolkit_dir/install
+work=$toolkit_dir/work
 bash "$(dirname "$0")/debian-source.sh" "$source_package" "$source_version" "$work"
 
-echo "Building the toolkit for Windows into $prefix on $(nproc) cores" >&2
-mkdir -p "$work/build"
-started=$(date +%s)
-(
+build_toolkit() {
+    mkdir -p "$work/build"
     cd "$work/build"
     # configure builds qmake with make, which takes its jobs from MAKEFLAGS only
     export MAKEFLAGS=-j$(nproc)
     "$work/source/configure" -prefix "$prefix" "${options[@]}" >"$work/configure.log" 2>&1 \
-        || { tail -n 40 "$work/configure.log" >&2; exit 1; }
-    make -s >"$work/make.log" 2>&1 || { grep -m 20 -B 5 -i 'error' "$work/make.log" >&2; exit 1; }
-    make -s install >>"$work/make.log" 2>&1 || { tail -n 40 "$work/make.log" >&2; exit 1; }
-)
+        || { tail -n 40 "$work/configure.log" >&2; return 1; }
+    make -s >"$work/make.log" 2>&1 || { grep -m 20 -B 5 -i 'error' "$work/make.log" >&2; return 1; }
+    make -s install >>"$work/make.log" 2>&1 || { tail -n 40 "$work/make.log" >&2; return 1; }
+}
+
+echo "Building the toolkit for Windows into $prefix on $(nproc) cores" >&2
+(toolkit_build build_toolkit)
 # The LGPL is the GPL with extra permissions, so its text needs the GPL's beside it.
 cp "$work/source/LICENSE.LGPL3" "$work/source/LICENSE.GPL3" "$prefix/"
 printf 'Built from Debian'\''s source package %s %s (%s) with %s\n' \
     "$source_package" "$source_version" "$(basename "$work/${source_package}_${source_version#*:}.dsc")" \
     "$compiler_version" >"$prefix/SOURCE"
-echo "toolkit built in $(($(date +%s) - started)) s" >&2
-rm -rf "$work"
-touch "$prefix/.complete"
-echo "$prefix"
+toolkit_complete

@@ -16,11 +16,6 @@ packages=(
 )
 scripts/install-packages.sh "${packages[@]}"
 
-toolkit=$(bash scripts/windows-toolkit.sh)
-build=build/windows/build
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-      -DPython3_EXECUTABLE=/usr/bin/python3 -DQUIZ_WINDOWS_QT="$toolkit" -DQUIZ_WINDOWS_PACKAGE_DIR="$PWD/build/windows" >/dev/null
-cmake --build "$build" --parallel
-cpack --config "$build/CPackConfig.cmake" -B "$PWD/build/windows" >/dev/null
-ls build/windows/legal-statistics-quiz-*-windows-x86_64.zip
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+QUIZ_WINDOWS_QT=$(bash scripts/windows-toolkit.sh)
+export QUIZ_WINDOWS_QT CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} CTEST_PARALLEL_LEVEL=$(nproc)
+cmake --workflow --preset windows

@@ -79,12 +79,6 @@ const QuestionPageLayout questionPages[] = {
       "label_53", { "label_52", "label_54", "label_55", "label_51" } },
 };
 
-QString windowSheet()
-{
-    const QRgb colour = QuizFacts::windowColour;
-    return QStringLiteral("background-color: rgb(%1, %2, %3);").arg(qRed(colour)).arg(qGreen(colour)).arg(qBlue(colour));
-}
-
 QRect onRow(const QRect &firstRowBox, int row)
 {
     return firstRowBox.translated(0, QuizFacts::rowStep * (row - 1));
@@ -443,7 +437,7 @@ void tst_MainWindowForm::windowObjectName()
 void tst_MainWindowForm::windowFrame()
 {
     QCOMPARE(window->size(), QSize(QuizFacts::windowWidth, QuizFacts::windowHeight));
-    QCOMPARE(window->styleSheet(), windowSheet());
+    QCOMPARE(window->styleSheet(), QuizFacts::windowSheet());
     QVERIFY(window->centralWidget());
     QCOMPARE(window->centralWidget()->objectName(), QStringLiteral("centralWidget"));
 }

@@ -8,6 +8,12 @@
 
 namespace QuizFacts {
 
+QString windowSheet()
+{
+    return QStringLiteral("background-color: rgb(%1, %2, %3);")
+        .arg(qRed(windowColour)).arg(qGreen(windowColour)).arg(qBlue(windowColour));
+}
+
 QString pageName(int question)
 {
     return question == 1 ? QStringLiteral("page") : QStringLiteral("page_%1").arg(question);
