@@ -18,6 +18,7 @@ import xml.etree.ElementTree as ElementTree
 
 from Xlib import X, display, error
 
+from quiztest.appstream import validation_faults
 from quiztest.waiting import wait_until
 from quiztest.windowmanager import ask_to_close
 from quiztest.xserver import XServer, kill_if_running
@@ -160,9 +161,8 @@ class DebianPackageTest(unittest.TestCase):
         self.assertFalse(tags, "lintian says:\n" + "\n".join(tags))
 
     def test_packaged_metainfo_passes_pedantic_validation(self):
-        output = run("appstreamcli", "validate", "--pedantic", "--no-net", "--explain",
-                     os.path.join(self.root, METAINFO))
-        self.assertFalse(re.search(r"^[EWIP]: ", output, re.MULTILINE), output)
+        faults = validation_faults(os.path.join(self.root, METAINFO))
+        self.assertFalse(faults, faults)
 
     def test_changelog_and_metainfo_release_the_package_version_on_one_date(self):
         changelog = os.path.join(self.scratch, "changelog")

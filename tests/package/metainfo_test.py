@@ -3,11 +3,12 @@
 """Writes the metainfo from its template with and without a web address for the screenshots and
 holds each to AppStream's pedantic validator and to the pictures in docs/."""
 import os
-import re
 import subprocess
 import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
+
+from quiztest.appstream import validation_faults
 
 SOURCE_DIR = os.environ["SOURCE_DIR"]
 APP_ID = os.environ["APP_ID"]
@@ -37,8 +38,8 @@ class MetainfoTest(unittest.TestCase):
                                                     "https://pictures.example/docs/results.png"])]:
             with self.subTest(base_url=base_url):
                 path = self.write_metainfo(base_url)
-                output = run("appstreamcli", "validate", "--pedantic", "--no-net", "--explain", path)
-                self.assertFalse(re.search(r"^[EWIP]: ", output, re.MULTILINE), output)
+                faults = validation_faults(path)
+                self.assertFalse(faults, faults)
                 with open(path, encoding="utf-8") as file:
                     self.assertNotRegex(file.read(), r"@[A-Z_]+@")
                 screenshots = ElementTree.parse(path).getroot().findall("screenshots/screenshot")
