@@ -13,7 +13,7 @@ import unittest
 
 from quiztest import x11test
 from quiztest.quizfacts import OPTIONS, QUESTIONS
-from quiztest.quizlayout import NEXT
+from quiztest.quizlayout import NEXT, option_box, radio_box
 from quiztest.quizwindow import QuizWindow
 from quiztest.waiting import wait_until
 from quiztest.xserver import XServer
@@ -63,9 +63,10 @@ class AccessibleNamesTest(unittest.TestCase):
     def assertShownPageNamed(self, application, question):
         """Each radio button that is on screen is named by the option label whose box it sits in front of."""
         labels = [(self.extents(node), node.name) for node in descendants(application, self.pyatspi.ROLE_LABEL)]
+        right, down = (option - radio for option, radio in zip(option_box(1)[:2], radio_box(1)[:2]))
         for box, radio_button in self.shown_radio_buttons(application, question):
             beside = [name for label, name in labels
-                      if label.width > 0 and label.x == box.x + 30 and label.y == box.y - 10]
+                      if label.width > 0 and label.x == box.x + right and label.y == box.y + down]
             self.assertEqual(len(beside), 1, "question %d: no one option beside the radio button at y %d"
                              % (question, box.y))
             self.assertEqual(radio_button.name, beside[0], "question %d: the radio button at y %d" % (question, box.y))
