@@ -9,7 +9,9 @@ program is; and the folder's files, what they import and how the program is link
 usage: test_portable_zip.py ZIP COUNT_REFERENCE_EXE OBJDUMP
 """
 
+import configparser
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -18,16 +20,17 @@ import tempfile
 import unittest
 import zipfile
 
-from wine import WINE, make_prefix, wine_environment
-from quiztest import colourschemes
-from quiztest import quizsession
+import PIL.Image
+
+from quiztest import colourschemes, quizsession
 from quiztest.quizfacts import TITLE
-import test_real_window as real_window
-import test_visible_state as visible_state
 from quiztest.quizlayout import HEIGHT, NEXT, WIDTH
 from quiztest.quizwindow import QuizWindow
 from quiztest.xdotool import xdotool
 from quiztest.xserver import XServer
+import test_real_window as real_window
+import test_visible_state as visible_state
+from wine import WINE, make_prefix, wine_environment
 
 ARCHIVE = COUNT_REFERENCE = OBJDUMP = None
 PROGRAM = "legal-statistics-quiz.exe"
@@ -41,6 +44,9 @@ WINDOWS_DLLS = {
 }
 ARGUMENTS = ["Правова статистика", "тестове завдання ґїє", "naïve café", "Größe", "日本語", "🙂", ""]
 SESSION_TIMEOUT = 120
+DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data",
+                             "ua.legalstatistics.quiz.desktop")
+ICON_SIZES = [16, 24, 32, 48, 64, 256]
 
 _work = None
 
@@ -80,6 +86,35 @@ def objdump(*arguments):
     return subprocess.run([OBJDUMP, *arguments], stdout=subprocess.PIPE, check=True, timeout=120).stdout.decode()
 
 
+def package_version():
+    return re.fullmatch(r"legal-statistics-quiz-(.+)-windows-x86_64\.zip", os.path.basename(ARCHIVE)).group(1)
+
+
+def ukrainian_name():
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.optionxform = str
+    entry.read(DESKTOP_ENTRY, encoding="utf-8")
+    return entry["Desktop Entry"]["Name[uk]"]
+
+
+def resource(exe, *selection):
+    return subprocess.run(["wrestool", "-x", *selection, exe], stdout=subprocess.PIPE, check=True, timeout=60).stdout
+
+
+def icon_group(exe):
+    group = resource(exe, "--type=group_icon", "--name=IDI_ICON1")
+    if not group:
+        raise AssertionError("%s has no icon named IDI_ICON1" % os.path.basename(exe))
+    return group
+
+
+def version_string(version_resource, key):
+    """A value of the version resource's string table, which Windows keeps in UTF-16."""
+    text = version_resource.decode("utf-16-le", errors="replace")
+    found = re.search(re.escape(key) + r"\x00+([^\x00]+)", text)
+    return found.group(1) if found else None
+
+
 class FolderTest(unittest.TestCase):
 
     def setUp(self):
@@ -97,6 +132,23 @@ class FolderTest(unittest.TestCase):
 
     def test_program_is_a_gui_subsystem_executable(self):
         self.assertEqual(pe_subsystem(os.path.join(self.folder, PROGRAM)), GUI_SUBSYSTEM)
+
+    def test_program_carries_its_icon_at_every_size(self):
+        group = icon_group(os.path.join(self.folder, PROGRAM))
+        with tempfile.NamedTemporaryFile(suffix=".ico") as icon:
+            icon.write(group)
+            icon.flush()
+            listing = subprocess.run(["icotool", "-l", icon.name], stdout=subprocess.PIPE, text=True, check=True).stdout
+        self.assertEqual([int(size) for size in re.findall(r"--width=(\d+)", listing)], ICON_SIZES)
+
+    def test_program_carries_its_version_and_name(self):
+        version_resource = resource(os.path.join(self.folder, PROGRAM), "--raw", "--type=version")
+        for key, expected in [("FileVersion", package_version()), ("ProductVersion", package_version()),
+                              ("FileDescription", ukrainian_name()), ("ProductName", ukrainian_name()),
+                              ("OriginalFilename", PROGRAM)]:
+            with self.subTest(key=key):
+                self.assertEqual(version_string(version_resource, key), expected)
+        self.assertIn("MIT", version_string(version_resource, "LegalCopyright") or "")
 
     def test_licences_and_the_toolkits_source(self):
         self.assertIn("MIT License", self.read("LICENSE.txt"))
@@ -124,6 +176,37 @@ class FolderTest(unittest.TestCase):
         for binary in self.binaries():
             with self.subTest(binary=binary):
                 self.assertNotIn(".debug_", objdump("-h", os.path.join(self.folder, binary)))
+
+
+def near(colour, expected, tolerance):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
+def window_icon(quiz, size):
+    """The window's icon of size pixels square, as RGBA pixels row by row, from _NET_WM_ICON."""
+    display = quiz.screen.display
+    window = display.create_resource_object("window", quiz.window)
+    found = window.get_full_property(display.intern_atom("_NET_WM_ICON"), 0)
+    values = list(found.value) if found else []
+    start = 0
+    while start + 2 <= len(values):
+        width, height = values[start:start + 2]
+        if (width, height) == (size, size):
+            return [((v >> 16) & 255, (v >> 8) & 255, v & 255, v >> 24) for v in values[start + 2:start + 2 + width * height]]
+        start += 2 + width * height
+    raise AssertionError("the window has no %d px icon" % size)
+
+
+def program_icon(exe, size):
+    """The exe's own icon of size pixels square, as RGBA pixels row by row."""
+    with tempfile.TemporaryDirectory() as scratch:
+        icon = os.path.join(scratch, "icon.ico")
+        with open(icon, "wb") as out:
+            out.write(icon_group(exe))
+        subprocess.run(["icotool", "-x", "-w", str(size), "-o", scratch, icon], check=True, timeout=60)
+        picture, = [name for name in os.listdir(scratch) if name.endswith(".png")]
+        with PIL.Image.open(os.path.join(scratch, picture)) as image:
+            return list(image.convert("RGBA").getdata())
 
 
 class WineQuizWindow(QuizWindow):
@@ -172,6 +255,18 @@ class WineWindowTest(real_window.RealWindowTest):
             self.assertEqual(self.window_title(quiz), TITLE)
             quiz.close_by_window_manager()
             self.assertEqual(quiz.wait_for_exit(), 0)
+
+    def test_title_bar_shows_the_programs_icon(self):
+        """The toolkit gives the window the exe's IDI_ICON1, which Wine hands the X server as the window's icon."""
+        with self.quiz() as quiz:
+            shown = window_icon(quiz, 32)
+            quiz.close_by_window_manager()
+            self.assertEqual(quiz.wait_for_exit(), 0)
+        own = program_icon(self.program, 32)
+        alike = sum(1 for a, b in zip(shown, own) if a[3] > 200 and b[3] > 200 and near(a[:3], b[:3], 24))
+        opaque = sum(1 for pixel in own if pixel[3] > 200)
+        self.assertGreaterEqual(alike, 0.9 * opaque, "%d of the icon's %d opaque pixels shown in the title bar"
+                                % (alike, opaque))
 
     def test_non_ascii_arguments(self):
         """Windows hands main the arguments in the local code page, which holds Cyrillic in a

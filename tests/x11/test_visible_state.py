@@ -9,7 +9,7 @@ desktop sets it, under each style the toolkit may take from such a desktop, at 9
 usage: test_visible_state.py QUIZ_PROGRAM QT_PLUGIN_DIR THEME SCHEME STYLE...
 
 THEME is the platform theme that hands the program the scheme (kde, qt5ct or qt6ct), and its plugin
-must be in QT_PLUGIN_DIR; SCHEME is one of the schemes of colourschemes.py.
+must be in QT_PLUGIN_DIR; SCHEME is one of the schemes of quiztest.colourschemes.
 
 Every text has to stand at least 4.5:1 against what is drawn behind it, and each change a student
 must notice has to turn enough of the control's pixels into colours that stand at least 3:1 against
