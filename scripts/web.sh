@@ -16,6 +16,8 @@ packages=(
 )
 scripts/install-packages.sh "${packages[@]}"
 
+# The web preset finds the toolkit through QUIZ_WEB_QT; its CMake files want the emsdk stand-in beside
+# it, and emscripten's JavaScript optimiser Debian's node modules, which the preset names too.
 QUIZ_WEB_QT=$(bash scripts/web-toolkit.sh)
 export QUIZ_WEB_QT CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 build=build/web-build
