@@ -134,12 +134,8 @@ class FolderTest(unittest.TestCase):
         self.assertEqual(pe_subsystem(os.path.join(self.folder, PROGRAM)), GUI_SUBSYSTEM)
 
     def test_program_carries_its_icon_at_every_size(self):
-        group = icon_group(os.path.join(self.folder, PROGRAM))
-        with tempfile.NamedTemporaryFile(suffix=".ico") as icon:
-            icon.write(group)
-            icon.flush()
-            listing = subprocess.run(["icotool", "-l", icon.name], stdout=subprocess.PIPE, text=True, check=True).stdout
-        self.assertEqual([int(size) for size in re.findall(r"--width=(\d+)", listing)], ICON_SIZES)
+        sizes = [size for size, _ in program_icons(os.path.join(self.folder, PROGRAM))]
+        self.assertEqual(sizes, [(size, size) for size in ICON_SIZES])
 
     def test_program_carries_its_version_and_name(self):
         version_resource = resource(os.path.join(self.folder, PROGRAM), "--raw", "--type=version")
@@ -178,10 +174,6 @@ class FolderTest(unittest.TestCase):
                 self.assertNotIn(".debug_", objdump("-h", os.path.join(self.folder, binary)))
 
 
-def near(colour, expected, tolerance):
-    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
-
-
 def window_icon(quiz, size):
     """The window's icon of size pixels square, as RGBA pixels row by row, from _NET_WM_ICON."""
     display = quiz.screen.display
@@ -192,21 +184,26 @@ def window_icon(quiz, size):
     while start + 2 <= len(values):
         width, height = values[start:start + 2]
         if (width, height) == (size, size):
-            return [((v >> 16) & 255, (v >> 8) & 255, v & 255, v >> 24) for v in values[start + 2:start + 2 + width * height]]
+            pixels = values[start + 2:start + 2 + width * height]
+            return [((value >> 16) & 255, (value >> 8) & 255, value & 255, value >> 24) for value in pixels]
         start += 2 + width * height
     raise AssertionError("the window has no %d px icon" % size)
 
 
-def program_icon(exe, size):
-    """The exe's own icon of size pixels square, as RGBA pixels row by row."""
+def program_icons(exe):
+    """The pictures of the exe's icon IDI_ICON1, smallest first: their sizes in pixels and their
+    pixels, as RGBA row by row."""
     with tempfile.TemporaryDirectory() as scratch:
         icon = os.path.join(scratch, "icon.ico")
         with open(icon, "wb") as out:
             out.write(icon_group(exe))
-        subprocess.run(["icotool", "-x", "-w", str(size), "-o", scratch, icon], check=True, timeout=60)
-        picture, = [name for name in os.listdir(scratch) if name.endswith(".png")]
-        with PIL.Image.open(os.path.join(scratch, picture)) as image:
-            return list(image.convert("RGBA").getdata())
+        subprocess.run(["icotool", "-x", "-o", scratch, icon], check=True, timeout=60)
+        pictures = []
+        for name in os.listdir(scratch):
+            if name.endswith(".png"):
+                with PIL.Image.open(os.path.join(scratch, name)) as image:
+                    pictures.append((image.size, list(image.convert("RGBA").getdata())))
+    return sorted(pictures, key=lambda picture: picture[0])
 
 
 class WineQuizWindow(QuizWindow):
@@ -262,8 +259,9 @@ class WineWindowTest(real_window.RealWindowTest):
             shown = window_icon(quiz, 32)
             quiz.close_by_window_manager()
             self.assertEqual(quiz.wait_for_exit(), 0)
-        own = program_icon(self.program, 32)
-        alike = sum(1 for a, b in zip(shown, own) if a[3] > 200 and b[3] > 200 and near(a[:3], b[:3], 24))
+        own, = [pixels for size, pixels in program_icons(self.program) if size == (32, 32)]
+        alike = sum(1 for a, b in zip(shown, own)
+                    if a[3] > 200 and b[3] > 200 and real_window.near(a[:3], b[:3], 24))
         opaque = sum(1 for pixel in own if pixel[3] > 200)
         self.assertGreaterEqual(alike, 0.9 * opaque, "%d of the icon's %d opaque pixels shown in the title bar"
                                 % (alike, opaque))

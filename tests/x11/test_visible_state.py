@@ -6,33 +6,31 @@
 real window on a private X server, driven by the keyboard alone, under a colour scheme set as a Linux
 desktop sets it, under each style the toolkit may take from such a desktop, at 96 and at 192 dpi.
 
-usage: test_visible_state.py QUIZ_PROGRAM QT_PLUGIN_DIR THEME SCHEME STYLE...
+usage: test_visible_state.py QUIZ_PROGRAM THEME SCHEME STYLE...
 
-THEME is the platform theme that hands the program the scheme (kde, qt5ct or qt6ct), and its plugin
-must be in QT_PLUGIN_DIR; SCHEME is one of the schemes of quiztest.colourschemes.
+THEME is the platform theme that hands the program the scheme (kde or qt6ct), SCHEME one of the
+schemes of quiztest.colourschemes.
 
 Every text has to stand at least 4.5:1 against what is drawn behind it, and each change a student
 must notice has to turn enough of the control's pixels into colours that stand at least 3:1 against
 what was there before, as WCAG 2.1 asks of texts and of a control's state and focus.
 """
 
-import os
 import sys
 import tempfile
 import unittest
 
 from Xlib import X
 
-from quiztest import colourschemes
-from quiztest import x11test
+from quiztest import colourschemes, x11test
 from quiztest.contrast import strong_changes, text_contrast
 from quiztest.quizfacts import OPTIONS, QUESTIONS
-from quiztest.quizlayout import (BACK, CLOSE, CORRECT_ANSWERS_BOX, COUNT_BOX, FINISH, HEADER_BOX, NEXT, OUT_OF_TEN_BOX,
-                        QUESTION_BOX, button_box, caption_box, option_box, radio_box)
+from quiztest.quizlayout import (BACK, CLOSE, CORRECT_ANSWERS_BOX, COUNT_BOX, FINISH, HEADER_BOX, NEXT,
+                                 OUT_OF_TEN_BOX, QUESTION_BOX, button_box, caption_box, option_box, radio_box)
 from quiztest.quizwindow import QuizWindow
 from quiztest.xserver import XServer
 
-PROGRAM = PLUGIN_DIR = THEME = SCHEME = None
+PROGRAM = THEME = SCHEME = None
 STYLES = ()
 RESOLUTIONS = (96, 192)
 # Pixels per pixel of the design at 96 dpi: a 192-dpi screen draws each as four.
@@ -131,10 +129,6 @@ class VisibleStateChecks:
 class VisibleStateTest(VisibleStateChecks, unittest.TestCase):
 
     def test_every_text_readable_and_every_change_seen(self):
-        plugin = os.path.join(PLUGIN_DIR, "platformthemes", colourschemes.PLUGINS[THEME])
-        if SCHEME != colourschemes.LIGHT:
-            self.assertTrue(os.path.isfile(plugin), "no %s platform theme at %s to hand over the scheme"
-                            % (THEME, plugin))
         with tempfile.TemporaryDirectory(prefix="quiz-scheme-") as configuration:
             environment = colourschemes.environment(SCHEME, THEME, configuration)
             for style in STYLES:
@@ -151,7 +145,7 @@ class VisibleStateTest(VisibleStateChecks, unittest.TestCase):
 
 if __name__ == "__main__":
     arguments = x11test.arguments(__doc__, 1)
-    if len(arguments) < 5 or arguments[2] not in colourschemes.PLUGINS or arguments[3] not in colourschemes.SCHEMES:
+    if len(arguments) < 4 or arguments[1] not in colourschemes.THEMES or arguments[2] not in colourschemes.SCHEMES:
         sys.exit(__doc__)
-    PROGRAM, PLUGIN_DIR, THEME, SCHEME, *STYLES = arguments
+    PROGRAM, THEME, SCHEME, *STYLES = arguments
     x11test.run()

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 """Colour schemes set the way a desktop hands them to every Qt program, in a private configuration
-folder: KDE's platform theme reads the scheme from kdeglobals, qt5ct and qt6ct from a scheme file of
-their own, and Windows from the registry.
+folder: KDE's platform theme reads the scheme from kdeglobals, qt6ct from a scheme file of its own,
+and Windows from the registry.
 
 A scheme is written as KDE writes one, as the colours of its sets (window, view, button, selection,
 tooltip); the other forms are made from those."""
@@ -14,9 +14,9 @@ import os
 
 BREEZE_DARK = "/usr/share/color-schemes/BreezeDark.colors"
 SETS = ("Window", "View", "Button", "Selection", "Tooltip", "Complementary", "Header")
-KDE, QT5CT, QT6CT = "kde", "qt5ct", "qt6ct"
-# The plugin file of each platform theme, in the toolkit's folder of platform themes.
-PLUGINS = {KDE: "KDEPlasmaPlatformTheme.so", QT5CT: "libqt5ct.so", QT6CT: "libqt6ct.so"}
+# The platform themes that hand a scheme over, as QT_QPA_PLATFORMTHEME names them.
+KDE, QT6CT = "kde", "qt6ct"
+THEMES = (KDE, QT6CT)
 
 
 def _colour_text(colour):
@@ -74,13 +74,17 @@ class Scheme:
     def foreground(self, colour_set):
         return self.colour(colour_set, "ForegroundNormal")
 
+    def bevel(self):
+        """The light, midlight, dark and mid shades of a button, which frames are drawn in."""
+        button = self.background("Button")
+        return (_mix(button, (255, 255, 255), 0.5), _mix(button, (255, 255, 255), 0.25),
+                _mix(button, (0, 0, 0), 0.5), _mix(button, (0, 0, 0), 0.25))
+
     def qt_palette(self, disabled=False):
         """The palette's colours in the toolkit's order of colour roles, WindowText to PlaceholderText."""
         fore = "ForegroundInactive" if disabled else "ForegroundNormal"
-        button = self.background("Button")
         window_text, text, button_text = (self.colour(name, fore) for name in ("Window", "View", "Button"))
-        return [window_text, button, _mix(button, (255, 255, 255), 0.5), _mix(button, (255, 255, 255), 0.25),
-                _mix(button, (0, 0, 0), 0.5), _mix(button, (0, 0, 0), 0.25), text, window_text, button_text,
+        return [window_text, self.background("Button"), *self.bevel(), text, window_text, button_text,
                 self.background("View"), self.background("Window"), (0, 0, 0), self.background("Selection"),
                 self.colour("Selection", fore), text, text, self.colour("View", "BackgroundAlternate"),
                 self.background("Window"), self.background("Tooltip"), self.colour("Tooltip", fore), text]
@@ -90,10 +94,10 @@ class Scheme:
         window, view, button = self.background("Window"), self.background("View"), self.background("Button")
         text, button_text = self.foreground("View"), self.foreground("Button")
         selection, selected = self.background("Selection"), self.foreground("Selection")
+        light, midlight, dark, _ = self.bevel()
         return {
             "Window": view, "WindowText": text, "ButtonFace": button, "ButtonText": button_text,
-            "ButtonHilight": _mix(button, (255, 255, 255), 0.5), "ButtonLight": _mix(button, (255, 255, 255), 0.25),
-            "ButtonShadow": _mix(button, (0, 0, 0), 0.5), "ButtonDkShadow": (0, 0, 0),
+            "ButtonHilight": light, "ButtonLight": midlight, "ButtonShadow": dark, "ButtonDkShadow": (0, 0, 0),
             "ButtonAlternateFace": button, "Hilight": selection, "HilightText": selected,
             "HotTrackingColor": selection, "GrayText": self.colour("Window", "ForegroundInactive"),
             "InfoWindow": self.background("Tooltip"), "InfoText": self.foreground("Tooltip"),
