@@ -5,7 +5,6 @@
 # Installs the quiz like any desktop program and packs the installed tree as a Debian package.
 include(GNUInstallDirs)
 
-set(QUIZ_APP_ID ua.legalstatistics.quiz)
 set(QUIZ_PACKAGE_MAINTAINER "Legal Statistics Quiz maintainers <maintainers@users.noreply.c-seed-714d1f93.example>"
     CACHE STRING "Maintainer field of the Debian package")
 set(QUIZ_SCREENSHOT_BASE_URL "" CACHE STRING

@@ -14,6 +14,7 @@ packages=(
     x11-xserver-utils xdotool dbus at-spi2-core python3-pyatspi
     qt6-base-dev qt6-qpa-plugins valgrind python3 locales breeze plasma-integration qt6ct lintian reuse
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4
+    weston qtwayland5 qt6-wayland
 )
 scripts/install-packages.sh "${packages[@]}"
 scripts/fetch-desktop-fonts.sh build/desktop-fonts

@@ -40,6 +40,8 @@ QuizApplication::QuizApplication(int &argc, char **argv)
     // The style sheets ask for Trebuchet MS; where it is missing, PT Sans keeps every text inside its box.
     QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("PT Sans"));
     setStyle(new VisibleStateStyle(style()));
+    // Wayland compositors match the window to its desktop entry, and so to its icon, by this name.
+    setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
 }
 
 // A desktop that changes its colour scheme while the quiz runs may set the scheme's palette on the
