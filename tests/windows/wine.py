@@ -20,6 +20,11 @@ TAHOMA = ("/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.tt
 DLL_OVERRIDES = "mscoree=;mshtml=;winemenubuilder.exe=d"
 
 
+def windows_path(path):
+    # A fresh prefix maps drive Z: to the host's root.
+    return "Z:" + path.replace("/", "\\")
+
+
 def wine_environment(prefix, server, **extra):
     """The Unix environment for Wine. Wine passes no QT_* variable on to Windows programs; those
     that a test needs go into the prefix's registry (make_prefix)."""
@@ -67,3 +72,4 @@ def make_prefix(prefix, dpi, variables=(), managed=True, colours=None):
     fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
     for font in TAHOMA:
         shutil.copy(font, fonts)
+
