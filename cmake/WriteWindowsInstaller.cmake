@@ -6,10 +6,10 @@
 # it writes the installer's components for them and has wixl build the installer.
 #
 # Every file has a component of its own, and every folder one that removes the folder on
-# uninstall, which Windows Installer would otherwise leave behind wherever no file sits directly
-# in it. Ids and GUIDs are derived from the paths, so that every build and every version names a
-# file alike and a major upgrade finds it. The product code is derived from the version: a rebuild
-# of one version is the same product, which Windows Installer would otherwise install twice.
+# uninstall, so that none is left even where no file sits directly in it. Ids and GUIDs are
+# derived from the paths, so that every build and every version names a file alike and a major
+# upgrade finds it. The product code is derived from the version: a rebuild of one version is the
+# same product, which Windows Installer refuses to install a second time instead of beside it.
 
 set(quiz_staged ${CPACK_TEMPORARY_DIRECTORY})
 
