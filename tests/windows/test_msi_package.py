@@ -53,15 +53,18 @@ WINDOWS_INSTALLER_KEYS = {
     r"HKLM\Software\Microsoft\Windows\CurrentVersion\Installer\UserData\S-1-5-18\Components",
     r"HKLM\Software\Microsoft\Windows\CurrentVersion\Installer\UserData\S-1-5-18\Products",
 }
-# What each step does, msiexec's action and the package it is run on, whether msiexec succeeds,
-# and which package's version is installed after it (None: nothing at all).
+# msiexec's status when a launch condition stops an installation, ERROR_INSTALL_FAILURE, of which
+# Wine's exit status, as any Unix one, keeps the low byte.
+INSTALL_FAILURE = 1603 & 0xFF
+# What each step does, msiexec's action and the package it is run on, msiexec's status, and which
+# package's version is installed after it (None: nothing at all).
 STEPS = [
-    ("install", "/i", "current", True, "current"),
-    ("uninstall", "/x", "current", True, None),
-    ("install an older version", "/i", "older", True, "older"),
-    ("upgrade it", "/i", "current", True, "current"),
-    ("downgrade", "/i", "older", False, "current"),
-    ("uninstall", "/x", "current", True, None),
+    ("install", "/i", "current", 0, "current"),
+    ("uninstall", "/x", "current", 0, None),
+    ("install an older version", "/i", "older", 0, "older"),
+    ("upgrade it", "/i", "current", 0, "current"),
+    ("downgrade", "/i", "older", INSTALL_FAILURE, "current"),
+    ("uninstall", "/x", "current", 0, None),
 ]
 
 _work = None
@@ -160,7 +163,8 @@ class InstallerContentsTest(unittest.TestCase):
 
     def test_for_64_bit_windows_alone(self):
         """wixl makes a component for 32-bit Windows unless told otherwise, and says nothing."""
-        self.assertTrue(summary(INSTALLER)["Template"].startswith("x64;"), summary(INSTALLER)["Template"])
+        platform = summary(INSTALLER)["Template"]
+        self.assertTrue(platform.startswith("x64;"), platform)
         for component, _, _, attributes, *_ in table(INSTALLER, "Component"):
             with self.subTest(component=component):
                 self.assertTrue(int(attributes) & COMPONENT_64_BIT)
@@ -203,14 +207,11 @@ class InstallerUnderWineTest(unittest.TestCase):
         cls.server.__exit__(None, None, None)
 
     def test_install_uninstall_upgrade_and_downgrade(self):
-        for what, action, package, succeeds, installed in STEPS:
+        for what, action, package, expected_status, installed in STEPS:
             with self.subTest(step=what):
                 status = run(self.prefix, self.server, ["msiexec", action, windows_path(self.packages[package]), "/qn"])
                 wait_for_wineserver(self.prefix, self.server)
-                if succeeds:
-                    self.assertEqual(status, 0, "msiexec %s failed" % action)
-                else:
-                    self.assertNotEqual(status, 0, "msiexec %s succeeded" % action)
+                self.assertEqual(status, expected_status, "msiexec's status")
                 if installed:
                     self.assertInstalled(self.versions[installed])
                 else:
@@ -250,7 +251,6 @@ class InstallerUnderWineTest(unittest.TestCase):
             self.assertEqual(quiz.wait_for_exit(), 0)
         self.assertGreaterEqual(alike, 0.9 * opaque, "%d of the icon's %d opaque pixels shown in the title bar"
                                 % (alike, opaque))
-        wait_for_wineserver(self.prefix, self.server)
 
     def assertNothingLeft(self):
         paths, keys, values = prefix_contents(self.prefix)
