@@ -14,15 +14,10 @@ import select
 import subprocess
 import sys
 
-from wine import wine_environment
+from wine import windows_path, wine_environment
 from quiztest.xserver import XServer
 
 SERVER_LINGER = 30
-
-
-def windows_path(path):
-    # A fresh prefix maps drive Z: to the host's root.
-    return "Z:" + path.replace("/", "\\")
 
 
 def main(arguments):

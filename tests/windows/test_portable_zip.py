@@ -20,17 +20,16 @@ import tempfile
 import unittest
 import zipfile
 
-import PIL.Image
-
 from quiztest import colourschemes, quizsession
 from quiztest.quizfacts import TITLE
 from quiztest.quizlayout import HEIGHT, NEXT, WIDTH
 from quiztest.quizwindow import QuizWindow
-from quiztest.xdotool import xdotool
 from quiztest.xserver import XServer
 import test_real_window as real_window
 import test_visible_state as visible_state
+from exeresources import program_icons, version_resource, version_string
 from wine import WINE, make_prefix, wine_environment
+from winewindow import WineQuizWindow, title_bar_icon_likeness, window_title
 
 ARCHIVE = COUNT_REFERENCE = OBJDUMP = None
 PROGRAM = "legal-statistics-quiz.exe"
@@ -97,24 +96,6 @@ def ukrainian_name():
     return entry["Desktop Entry"]["Name[uk]"]
 
 
-def resource(exe, *selection):
-    return subprocess.run(["wrestool", "-x", *selection, exe], stdout=subprocess.PIPE, check=True, timeout=60).stdout
-
-
-def icon_group(exe):
-    group = resource(exe, "--type=group_icon", "--name=IDI_ICON1")
-    if not group:
-        raise AssertionError("%s has no icon named IDI_ICON1" % os.path.basename(exe))
-    return group
-
-
-def version_string(version_resource, key):
-    """A value of the version resource's string table, which Windows keeps in UTF-16."""
-    text = version_resource.decode("utf-16-le", errors="replace")
-    found = re.search(re.escape(key) + r"\x00+([^\x00]+)", text)
-    return found.group(1) if found else None
-
-
 class FolderTest(unittest.TestCase):
 
     def setUp(self):
@@ -138,13 +119,13 @@ class FolderTest(unittest.TestCase):
         self.assertEqual(sizes, [(size, size) for size in ICON_SIZES])
 
     def test_program_carries_its_version_and_name(self):
-        version_resource = resource(os.path.join(self.folder, PROGRAM), "--raw", "--type=version")
+        version = version_resource(os.path.join(self.folder, PROGRAM))
         for key, expected in [("FileVersion", package_version()), ("ProductVersion", package_version()),
                               ("FileDescription", ukrainian_name()), ("ProductName", ukrainian_name()),
                               ("OriginalFilename", PROGRAM)]:
             with self.subTest(key=key):
-                self.assertEqual(version_string(version_resource, key), expected)
-        self.assertIn("MIT", version_string(version_resource, "LegalCopyright") or "")
+                self.assertEqual(version_string(version, key), expected)
+        self.assertIn("MIT", version_string(version, "LegalCopyright") or "")
 
     def test_licences_and_the_toolkits_source(self):
         self.assertIn("MIT License", self.read("LICENSE.txt"))
@@ -174,48 +155,6 @@ class FolderTest(unittest.TestCase):
                 self.assertNotIn(".debug_", objdump("-h", os.path.join(self.folder, binary)))
 
 
-def window_icon(quiz, size):
-    """The window's icon of size pixels square, as RGBA pixels row by row, from _NET_WM_ICON."""
-    display = quiz.screen.display
-    window = display.create_resource_object("window", quiz.window)
-    found = window.get_full_property(display.intern_atom("_NET_WM_ICON"), 0)
-    values = list(found.value) if found else []
-    start = 0
-    while start + 2 <= len(values):
-        width, height = values[start:start + 2]
-        if (width, height) == (size, size):
-            pixels = values[start + 2:start + 2 + width * height]
-            return [((value >> 16) & 255, (value >> 8) & 255, value & 255, value >> 24) for value in pixels]
-        start += 2 + width * height
-    raise AssertionError("the window has no %d px icon" % size)
-
-
-def program_icons(exe):
-    """The pictures of the exe's icon IDI_ICON1, smallest first: their sizes in pixels and their
-    pixels, as RGBA row by row."""
-    with tempfile.TemporaryDirectory() as scratch:
-        icon = os.path.join(scratch, "icon.ico")
-        with open(icon, "wb") as out:
-            out.write(icon_group(exe))
-        subprocess.run(["icotool", "-x", "-o", scratch, icon], check=True, timeout=60)
-        pictures = []
-        for name in os.listdir(scratch):
-            if name.endswith(".png"):
-                with PIL.Image.open(os.path.join(scratch, name)) as image:
-                    pictures.append((image.size, list(image.convert("RGBA").getdata())))
-    return sorted(pictures, key=lambda picture: picture[0])
-
-
-class WineQuizWindow(QuizWindow):
-
-    def focus(self):
-        """With no window manager Wine makes a new window the active one, as Windows does, and the
-        window shows the keyboard from its first frame: there is no change to wait for. The keys
-        still go to whichever window the X server gives them to."""
-        xdotool(self.server, "windowfocus", "--sync", str(self.window))
-        return self.wait_until_still()
-
-
 class WineWindowTest(real_window.RealWindowTest):
     """Every check of the Linux program's real window, made on the unpacked Windows program."""
 
@@ -241,28 +180,17 @@ class WineWindowTest(real_window.RealWindowTest):
     def reference(self, count):
         return QuizWindow(self.server, [WINE, self.reference_program, str(count)], **self.environment())
 
-    def window_title(self, quiz):
-        display = quiz.screen.display
-        window = display.create_resource_object("window", quiz.window)
-        name = window.get_full_property(display.intern_atom("_NET_WM_NAME"), display.intern_atom("UTF8_STRING"))
-        return name.value.decode() if name else None
-
     def test_title(self):
         with self.quiz() as quiz:
-            self.assertEqual(self.window_title(quiz), TITLE)
+            self.assertEqual(window_title(quiz), TITLE)
             quiz.close_by_window_manager()
             self.assertEqual(quiz.wait_for_exit(), 0)
 
     def test_title_bar_shows_the_programs_icon(self):
-        """The toolkit gives the window the exe's IDI_ICON1, which Wine hands the X server as the window's icon."""
         with self.quiz() as quiz:
-            shown = window_icon(quiz, 32)
+            alike, opaque = title_bar_icon_likeness(quiz, self.program)
             quiz.close_by_window_manager()
             self.assertEqual(quiz.wait_for_exit(), 0)
-        own, = [pixels for size, pixels in program_icons(self.program) if size == (32, 32)]
-        alike = sum(1 for a, b in zip(shown, own)
-                    if a[3] > 200 and b[3] > 200 and real_window.near(a[:3], b[:3], 24))
-        opaque = sum(1 for pixel in own if pixel[3] > 200)
         self.assertGreaterEqual(alike, 0.9 * opaque, "%d of the icon's %d opaque pixels shown in the title bar"
                                 % (alike, opaque))
 

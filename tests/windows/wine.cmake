@@ -4,7 +4,7 @@
 
 # The Windows build's tests, run under Wine on a private X server: the in-process tests once at
 # 96 dpi and once at 144 dpi, each resolution in a Wine prefix of its own made anew for the run,
-# and the zip as a student unpacks it.
+# the zip as a student unpacks it and the installer as a school deploys it.
 find_program(QUIZ_WINE wine REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(quiz_wine_dir ${CMAKE_CURRENT_LIST_DIR})
@@ -49,11 +49,20 @@ foreach(dpi 96 144)
                          LABELS windows ENVIRONMENT PYTHONPATH=${QUIZ_TEST_PYTHONPATH})
 endforeach()
 
-# The zip itself, once scripts/windows.sh has packed it into QUIZ_WINDOWS_PACKAGE_DIR.
-set(QUIZ_WINDOWS_PACKAGE_DIR ${CMAKE_BINARY_DIR}/packages CACHE PATH "Where cpack writes the Windows zip")
+# The zip and the installer themselves, once scripts/windows.sh has packed them into QUIZ_WINDOWS_PACKAGE_DIR.
+set(QUIZ_WINDOWS_PACKAGE_DIR ${CMAKE_BINARY_DIR}/packages CACHE PATH "Where cpack writes the Windows zip and installer")
 add_test(NAME portable_zip
          COMMAND ${Python3_EXECUTABLE} ${quiz_wine_dir}/test_portable_zip.py
                  ${QUIZ_WINDOWS_PACKAGE_DIR}/${QUIZ_WINDOWS_PACKAGE_NAME}.zip $<TARGET_FILE:countreference> ${CMAKE_OBJDUMP})
 # It plays the zip with the Linux program's real-window tests, from beside them.
 set_tests_properties(portable_zip PROPERTIES TIMEOUT 900 LABELS "windows;slow"
                      ENVIRONMENT "PYTHONPATH=${QUIZ_TEST_PYTHONPATH}:${CMAKE_CURRENT_SOURCE_DIR}/x11")
+
+# The installer is held to the zip's files; the test writes an older version of it from them with
+# the installer's own sources.
+add_test(NAME msi_package
+         COMMAND ${Python3_EXECUTABLE} ${quiz_wine_dir}/test_msi_package.py
+                 ${QUIZ_WINDOWS_PACKAGE_DIR}/${QUIZ_WINDOWS_PACKAGE_NAME}.msi
+                 ${QUIZ_WINDOWS_PACKAGE_DIR}/${QUIZ_WINDOWS_PACKAGE_NAME}.zip
+                 ${QUIZ_WINDOWS_PRODUCT_WXS} ${QUIZ_WINDOWS_FILES_WXS} ${QUIZ_WIXL})
+set_tests_properties(msi_package PROPERTIES TIMEOUT 600 LABELS windows ENVIRONMENT PYTHONPATH=${QUIZ_TEST_PYTHONPATH})

@@ -6,6 +6,7 @@
 the system font Windows has and nothing of the host's desktop menus touched."""
 
 import os
+import re
 import shutil
 import subprocess
 
@@ -18,6 +19,19 @@ TAHOMA = ("/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.tt
 # No Mono or Gecko download prompts, and no menu entries in the host's desktop for what an
 # installer under test adds to the Start menu.
 DLL_OVERRIDES = "mscoree=;mshtml=;winemenubuilder.exe=d"
+
+
+def windows_path(path):
+    # A fresh prefix maps drive Z: to the host's root.
+    return "Z:" + path.replace("/", "\\")
+
+
+def host_path(prefix, path):
+    """Where a path on the prefix's drive C: is on the host."""
+    drive, rest = path.split(":", 1)
+    if drive.upper() != "C":
+        raise ValueError("%s is not on drive C:" % path)
+    return os.path.join(prefix, "drive_c", *[part for part in rest.split("\\") if part])
 
 
 def wine_environment(prefix, server, **extra):
@@ -67,3 +81,38 @@ def make_prefix(prefix, dpi, variables=(), managed=True, colours=None):
     fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
     for font in TAHOMA:
         shutil.copy(font, fonts)
+
+
+_ESCAPE = re.compile(r"\\(x[0-9a-fA-F]{1,4}|.)")
+_KEY = re.compile(r"^\[(.*)\] \d+$")
+_VALUE = re.compile(r'^("(?:[^"\\]|\\.)*"|@)=(.*)$')
+_STRING = re.compile(r'^(?:str\(2\):)?"((?:[^"\\]|\\.)*)"$')
+
+
+def _unescape(text):
+    def character(match):
+        escaped = match.group(1)
+        return chr(int(escaped[1:], 16)) if escaped[0] == "x" else {"n": "\n", "r": "\r", "t": "\t", "0": "\0"}.get(
+            escaped, escaped)
+    return _ESCAPE.sub(character, text)
+
+
+def registry(prefix):
+    """The prefix's registry as the Wine server last saved it, once it has ended (wait_for_wineserver):
+    every key by its full name under HKLM or HKCU, with its values by name ("" for the default), the
+    strings as text and the others as Wine writes them."""
+    keys = {}
+    for root, name in (("HKLM", "system.reg"), ("HKCU", "user.reg")):
+        values = None
+        with open(os.path.join(prefix, name), encoding="utf-8", errors="surrogateescape") as saved:
+            for line in saved:
+                line = line.rstrip("\n")
+                key = _KEY.match(line)
+                value = _VALUE.match(line)
+                if key:
+                    values = keys.setdefault(root + "\\" + _unescape(key.group(1)), {})
+                elif value and values is not None:
+                    string = _STRING.match(value.group(2))
+                    values["" if value.group(1) == "@" else _unescape(value.group(1)[1:-1])] = (
+                        _unescape(string.group(1)) if string else value.group(2))
+    return keys

@@ -14,6 +14,7 @@ from quiztest.quizfacts import OPTIONS, QUESTIONS, score
 from quiztest.quizlayout import (BACK, CLOSE, COUNT_BOX, FINISH, HEIGHT, NEXT, STACK_BOX, WIDTH, WINDOW_COLOUR,
                                  button_box, radio_box, radio_button)
 from quiztest.quizwindow import QuizWindow
+from quiztest.screen import near
 from quiztest.xserver import XServer
 
 PROGRAM = COUNT_REFERENCE = None
@@ -25,10 +26,6 @@ KEYBOARD_PLAN = (1, 4, 3, 1, 3, 2, 1, 1, 4, 2)
 
 def entry_row(question):
     return 1 if question == 1 else 4
-
-
-def near(colour, expected, tolerance):
-    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
 
 
 def button_column(picture, centre):

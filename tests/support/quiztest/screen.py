@@ -10,6 +10,10 @@ from Xlib import X
 from Xlib.display import Display
 
 
+def near(colour, expected, tolerance):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
 class Picture:
     """An RGB picture of a rectangle of the screen; x and y count from its top left corner."""
 
