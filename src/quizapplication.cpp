@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_WASM
 #include "bundledfonts.h"
+#include "webpixelratio.h"
 #endif
 
 #include <QEvent>
@@ -36,6 +37,7 @@ QuizApplication::QuizApplication(int &argc, char **argv)
 #ifdef Q_OS_WASM
     if (!useBundledFonts())
         qWarning("The bundled PT Sans could not be loaded; texts may not fit their boxes.");
+    installEventFilter(new WebPixelRatio(this));
 #endif
     // The style sheets ask for Trebuchet MS; where it is missing, PT Sans keeps every text inside its box.
     QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("PT Sans"));

@@ -17,6 +17,7 @@ import threading
 import urllib.request
 
 import PIL.Image
+import PIL.ImageStat
 import websocket
 
 from .waiting import wait_until
@@ -47,6 +48,21 @@ class SiteServer:
         self.httpd.server_close()
 
 
+class Device:
+    """A screen the quiz is played on: its size in CSS pixels, its device pixels to each, and its input."""
+
+    def __init__(self, name, width, height, scale=1, mobile=False):
+        self.name, self.width, self.height, self.scale, self.mobile = name, width, height, scale, mobile
+
+    def turned(self):
+        return Device(self.name + ", turned", self.height, self.width, self.scale, self.mobile)
+
+    def zoomed(self, factor):
+        """The device under the browser's zoom: more device pixels to each CSS pixel, and fewer CSS pixels."""
+        return Device("%s at %d %%" % (self.name, round(factor * 100)), round(self.width / factor),
+                      round(self.height / factor), self.scale * factor, self.mobile)
+
+
 def find_chromium():
     for name in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
         if name and shutil.which(name):
@@ -58,6 +74,7 @@ class Chromium:
     """One headless browser with one page, spoken to over the DevTools protocol."""
 
     def __init__(self, width=1000, height=600):
+        self.default_device = Device("desktop", width, height)
         self.profile = tempfile.mkdtemp(prefix="quiz-chromium-")
         args = [
             find_chromium(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -83,8 +100,7 @@ class Chromium:
         self.events = []
         self.send("Page.enable")
         self.send("Runtime.enable")
-        self.send("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        self.emulate(self.default_device)
 
     def _wait_for_port(self):
         marker = os.path.join(self.profile, "DevToolsActivePort")
@@ -127,11 +143,35 @@ class Chromium:
                 if e.get("method") == "Runtime.exceptionThrown"
                 or (e.get("method") == "Runtime.consoleAPICalled" and e["params"]["type"] == "error")]
 
+    def emulate(self, device):
+        """Makes the page the screen of a device: its CSS size and pixel ratio, and touch for a mobile one."""
+        angle = 90 if device.width > device.height else 0
+        self.send("Emulation.setDeviceMetricsOverride",
+                  {"width": device.width, "height": device.height, "deviceScaleFactor": device.scale,
+                   "mobile": device.mobile,
+                   "screenOrientation": {"type": "landscapePrimary" if angle else "portraitPrimary", "angle": angle}})
+        self.send("Emulation.setTouchEmulationEnabled", {"enabled": device.mobile, "maxTouchPoints": 5})
+
+    def throttle(self, download=-1, latency=0, offline=False):
+        """Slows the page's network to download bytes a second and latency ms (-1: as fast as it goes)."""
+        self.send("Network.enable")
+        self.send("Network.emulateNetworkConditions",
+                  {"offline": offline, "latency": latency, "downloadThroughput": download,
+                   "uploadThroughput": download})
+
+    def run_on_every_page(self, source):
+        """Runs the script in every page loaded from now on, before the page's own."""
+        self.send("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+
     def click(self, x, y):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.send("Input.dispatchMouseEvent",
                       {"type": kind, "x": x, "y": y, "button": "left" if kind != "mouseMoved" else "none",
                        "buttons": 1 if kind == "mousePressed" else 0, "clickCount": 1})
+
+    def tap(self, x, y):
+        self.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def screenshot(self):
         data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
@@ -163,6 +203,13 @@ class Image:
 
     def crop(self, x, y, width, height):
         return Image(self.picture.crop((x, y, x + width, y + height)))
+
+    def scaled(self, width, height):
+        """The picture shrunk or grown to a size, each pixel the average of those it covers."""
+        return Image(self.picture.resize((width, height), PIL.Image.BOX))
+
+    def mean_colour(self):
+        return tuple(PIL.ImageStat.Stat(self.picture).mean)
 
     def __eq__(self, other):
         return self.picture.tobytes() == other.picture.tobytes() and self.picture.size == other.picture.size
