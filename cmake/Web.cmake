@@ -10,14 +10,41 @@ string(JSON quiz_web_title GET "${quiz_facts}" title)
 string(JSON quiz_web_width GET "${quiz_facts}" window width)
 string(JSON quiz_web_height GET "${quiz_facts}" window height)
 
-# The static site: the page, the program, the toolkit's loader and the licence of the font inside. The
-# page is written once the program is linked, as it counts the program's bytes while they arrive.
+# Installed from the browser, the quiz is named as in a desktop's menu, and a launcher's short label is the
+# Latin name.
+set(quiz_desktop_entry ${PROJECT_SOURCE_DIR}/data/ua.legalstatistics.quiz.desktop)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${quiz_desktop_entry})
+file(STRINGS ${quiz_desktop_entry} quiz_app_name ENCODING UTF-8 REGEX "^Name\\[uk\\]=")
+file(STRINGS ${quiz_desktop_entry} quiz_app_short_name ENCODING UTF-8 REGEX "^Name=")
+file(STRINGS ${quiz_desktop_entry} quiz_app_description ENCODING UTF-8 REGEX "^Comment\\[uk\\]=")
+string(REGEX REPLACE "^[^=]*=" "" quiz_app_name "${quiz_app_name}")
+string(REGEX REPLACE "^[^=]*=" "" quiz_app_short_name "${quiz_app_short_name}")
+string(REGEX REPLACE "^[^=]*=" "" quiz_app_description "${quiz_app_description}")
+
+# The icons a browser installs the site with, drawn from the one picture of the quiz.
+find_program(QUIZ_RSVG_CONVERT rsvg-convert REQUIRED)
+set(quiz_icon_svg ${PROJECT_SOURCE_DIR}/data/ua.legalstatistics.quiz.svg)
+set(quiz_web_icons)
+foreach(size 192 512)
+    set(icon ${PROJECT_BINARY_DIR}/icon-${size}.png)
+    add_custom_command(OUTPUT ${icon}
+                       COMMAND ${QUIZ_RSVG_CONVERT} -w ${size} -h ${size} -o ${icon} ${quiz_icon_svg}
+                       DEPENDS ${quiz_icon_svg}
+                       VERBATIM)
+    list(APPEND quiz_web_icons ${icon})
+endforeach()
+
+# The static site: the page, the program, the toolkit's loader, the licence of the font inside, and what
+# installs the site and keeps it for use without a network. The page is written once the program is linked,
+# as it counts the program's bytes while they arrive, and so is the service worker, named by the files.
 set(QUIZ_WEB_SITE_DIR ${PROJECT_BINARY_DIR}/site CACHE PATH "Where the build writes the static site")
 set(QUIZ_WEB_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/screenshots CACHE PATH
     "Where the browser test leaves its pictures of the pages")
 set(quiz_site_sources
     ${PROJECT_SOURCE_DIR}/cmake/WriteWebSite.cmake
-    ${PROJECT_SOURCE_DIR}/web/index.html.in)
+    ${PROJECT_SOURCE_DIR}/web/index.html.in
+    ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest.in
+    ${PROJECT_SOURCE_DIR}/web/sw.js.in)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site.stamp
     COMMAND ${CMAKE_COMMAND}
             -DSITE_DIR=${QUIZ_WEB_SITE_DIR}
@@ -27,9 +54,12 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site.stamp
             "-DTITLE=${quiz_web_title}"
             -DWIDTH=${quiz_web_width}
             -DHEIGHT=${quiz_web_height}
+            "-DAPP_NAME=${quiz_app_name}"
+            "-DAPP_SHORT_NAME=${quiz_app_short_name}"
+            "-DAPP_DESCRIPTION=${quiz_app_description}"
             -DFONT_LICENCE=/usr/share/doc/fonts-paratype/copyright
             -P ${PROJECT_SOURCE_DIR}/cmake/WriteWebSite.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/site.stamp
-    DEPENDS legal-statistics-quiz ${quiz_site_sources}
+    DEPENDS legal-statistics-quiz ${quiz_site_sources} ${quiz_web_icons}
     VERBATIM)
 add_custom_target(site ALL DEPENDS ${PROJECT_BINARY_DIR}/site.stamp)

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     emscripten qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev xz-utils
-    fonts-paratype chromium python3 python3-websocket python3-pil gzip
+    fonts-paratype chromium python3 python3-websocket python3-pil gzip librsvg2-bin
 )
 scripts/install-packages.sh "${packages[@]}"
 

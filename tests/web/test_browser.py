@@ -206,11 +206,14 @@ class BrowserTest(unittest.TestCase):
         cls.chromium.close()
         cls.server.close()
 
-    def open_quiz(self, device=None):
+    def open_quiz(self, device=None, server=None):
+        """The quiz as a first visit opens it, on the device if one is named."""
+        url = (server or self.server).url
         if device:
             self.chromium.emulate(device)
             self.addCleanup(self.chromium.emulate, self.chromium.default_device)
-        quiz = Quiz(self.chromium, self.server.url, device)
+        self.chromium.forget(url)
+        quiz = Quiz(self.chromium, url, device)
         self.addCleanup(lambda: self.assertEqual([], self.chromium.console_errors()))
         return quiz
 
@@ -304,6 +307,7 @@ class BrowserTest(unittest.TestCase):
         self.chromium.emulate(PHONE_UPRIGHT)
         self.addCleanup(self.chromium.emulate, self.chromium.default_device)
         self.addCleanup(lambda: self.assertEqual([], self.chromium.console_errors()))
+        self.chromium.forget(self.server.url)
         self.chromium.navigate(self.server.url)
         wait_until(lambda: self.chromium.evaluate("typeof qtLoader !== 'undefined' && qtLoader.status") == "Running",
                    "the quiz's start", 60, 0.1)
@@ -350,6 +354,23 @@ class BrowserTest(unittest.TestCase):
                 self.assertEqual(expected, self.read_count(quiz))
                 if SCREENSHOTS and name == "all right":
                     self.chromium.screenshot().save(os.path.join(SCREENSHOTS, "results.png"))
+
+    def test_plays_offline_after_one_visit_and_installs(self):
+        server = SiteServer(SITE)
+        self.addCleanup(server.close)
+        self.open_quiz(server=server)
+        self.assertTrue(self.chromium.evaluate(
+            "navigator.serviceWorker.ready.then(() => new Promise(done => navigator.serviceWorker.controller ? done(true)"
+            " : navigator.serviceWorker.addEventListener('controllerchange', () => done(true))))"))
+        self.assertEqual([], self.chromium.send("Page.getInstallabilityErrors")["installabilityErrors"])
+
+        self.chromium.send("Network.clearBrowserCache")
+        server.close()
+        self.chromium.throttle(offline=True)
+        self.addCleanup(self.chromium.throttle)
+        quiz = Quiz(self.chromium, server.url)
+        self.play(quiz, KEY_ROWS)
+        self.assertEqual("10", self.read_count(quiz))
 
     def test_zoom_draws_the_whole_window_again(self):
         def mark_and_move_on(quiz):

@@ -30,7 +30,8 @@ class SiteServer:
         answers = self.answers = []
 
         class Handler(http.server.SimpleHTTPRequestHandler):
-            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                              ".webmanifest": "application/manifest+json"}
 
             def log_request(self, code="-", size="-"):
                 answers.append((self.path, int(code) if str(code).isdigit() else code))
@@ -158,6 +159,11 @@ class Chromium:
         self.send("Network.emulateNetworkConditions",
                   {"offline": offline, "latency": latency, "downloadThroughput": download,
                    "uploadThroughput": download})
+
+    def forget(self, url):
+        """Forgets what the site at url has kept in the browser: its service worker and its caches."""
+        origin = "/".join(url.split("/")[:3])
+        self.send("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "service_workers,cache_storage"})
 
     def run_on_every_page(self, source):
         """Runs the script in every page loaded from now on, before the page's own."""
