@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_WASM
 #include "bundledfonts.h"
+#include "webaccessibility.h"
 #include "webpixelratio.h"
 #endif
 
@@ -38,6 +39,7 @@ QuizApplication::QuizApplication(int &argc, char **argv)
     if (!useBundledFonts())
         qWarning("The bundled PT Sans could not be loaded; texts may not fit their boxes.");
     installEventFilter(new WebPixelRatio(this));
+    installEventFilter(new WebAccessibility(this));
 #endif
     // The style sheets ask for Trebuchet MS; where it is missing, PT Sans keeps every text inside its box.
     QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("PT Sans"));

@@ -13,7 +13,7 @@ import sys
 import unittest
 
 from quiztest.browser import Chromium, Device, SiteServer
-from quiztest.quizfacts import KEY_ROWS, OPTIONS, QUESTIONS, TITLE
+from quiztest.quizfacts import KEY_ROWS, OPTIONS, QUESTIONS, TITLE, score
 from quiztest.quizlayout import (BACK, CLOSE, CORRECT_ANSWERS_BOX, COUNT_BOX, FINISH, HEIGHT, NEXT, OUT_OF_TEN_BOX,
                                  QUESTION_BOX, WIDTH, WINDOW_COLOUR, button_box, centre, option_box, radio_box)
 from quiztest.waiting import wait_until
@@ -371,6 +371,35 @@ class BrowserTest(unittest.TestCase):
         quiz = Quiz(self.chromium, server.url)
         self.play(quiz, KEY_ROWS)
         self.assertEqual("10", self.read_count(quiz))
+
+    def test_screen_reader_hears_the_focused_option_its_state_and_the_question(self):
+        """What the browser's tree holds after each key, as Orca says it on the desktop, in the page's language."""
+        quiz = self.open_quiz()
+        first_option = "самостійна наука, яка вивчає кількісну сторону масових явищ суспільного життя в нерозривному" \
+                       " зв’язку з їх якісною стороною в конкретних умовах простору і часу;"
+        steps = [
+            ("Tab into the options", "Tab", first_option + ", перемикач, не вибрано, 1. Статистика це:"),
+            ("Space marks the option", "space", first_option + ", перемикач, вибрано, 1. Статистика це:"),
+            ("Tab to ДАЛІ", "Tab", "ДАЛІ, кнопка, 1. Статистика це:"),
+            ("Space on ДАЛІ", "space", "ДАЛІ, кнопка, 2. Правова статистика це:"),
+        ]
+        tree = self.chromium.accessibility_tree()
+        self.assertIn("application", [role for role, name in tree if name and name.startswith("Тест. Tab")],
+                      "the canvas does not tell its keys")
+        self.assertIn("status", [role for role, _ in tree], "the page has no live region")
+        for step, key, heard in steps:
+            with self.subTest(step=step):
+                self.chromium.press(key)
+                wait_until(lambda: ("StaticText", heard) in self.chromium.accessibility_tree(),
+                           "%r in the accessibility tree" % heard, 10, 0.1)
+        with self.subTest(step="ЗАВЕРШИТИ, the rest answered right by mouse"):
+            quiz.shot = quiz.settle()
+            for number in range(2, QUESTIONS + 1):
+                quiz.click(radio_box(KEY_ROWS[number - 1]))
+                quiz.click(BUTTON_NEXT if number < QUESTIONS else BUTTON_FINISH)
+            heard = "ЗАКРИТИ, кнопка, ПРАВИЛЬНИХ ВІДПОВІДЕЙ %d З 10." % score((1,) + KEY_ROWS[1:])
+            wait_until(lambda: ("StaticText", heard) in self.chromium.accessibility_tree(),
+                       "%r in the accessibility tree" % heard, 10, 0.1)
 
     def test_zoom_draws_the_whole_window_again(self):
         def mark_and_move_on(quiz):

@@ -175,6 +175,23 @@ class Chromium:
                       {"type": kind, "x": x, "y": y, "button": "left" if kind != "mouseMoved" else "none",
                        "buttons": 1 if kind == "mousePressed" else 0, "clickCount": 1})
 
+    _KEYS = {"Tab": ("Tab", "Tab", 9, None), "space": (" ", "Space", 32, " ")}
+
+    def press(self, name):
+        """Presses and releases a key of _KEYS, named as xdotool names it."""
+        key, code, number, text = self._KEYS[name]
+        event = {"key": key, "code": code, "windowsVirtualKeyCode": number, "nativeVirtualKeyCode": number}
+        self.send("Input.dispatchKeyEvent", dict(event, type="keyDown", text=text) if text
+                  else dict(event, type="rawKeyDown"))
+        self.send("Input.dispatchKeyEvent", dict(event, type="keyUp"))
+
+    def accessibility_tree(self):
+        """The page's accessibility tree as the browser hands it to a screen reader: (role, name) of each node."""
+        self.send("Accessibility.enable")
+        nodes = self.send("Accessibility.getFullAXTree")["nodes"]
+        return [(node.get("role", {}).get("value"), node.get("name", {}).get("value")) for node in nodes
+                if not node.get("ignored")]
+
     def tap(self, x, y):
         self.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
         self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
