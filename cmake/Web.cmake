@@ -34,9 +34,13 @@ foreach(size 192 512)
     list(APPEND quiz_web_icons ${icon})
 endforeach()
 
+find_program(QUIZ_GZIP gzip REQUIRED)
+find_program(QUIZ_BROTLI brotli REQUIRED)
+
 # The static site: the page, the program, the toolkit's loader, the licence of the font inside, and what
-# installs the site and keeps it for use without a network. The page is written once the program is linked,
-# as it counts the program's bytes while they arrive, and so is the service worker, named by the files.
+# installs the site and keeps it for use without a network, each beside its gzip and brotli copies. The
+# page is written once the program is linked, as it counts the program's bytes while they arrive, and so
+# is the service worker, named by the files.
 set(QUIZ_WEB_SITE_DIR ${PROJECT_BINARY_DIR}/site CACHE PATH "Where the build writes the static site")
 set(QUIZ_WEB_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/screenshots CACHE PATH
     "Where the browser test leaves its pictures of the pages")
@@ -58,6 +62,8 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site.stamp
             "-DAPP_SHORT_NAME=${quiz_app_short_name}"
             "-DAPP_DESCRIPTION=${quiz_app_description}"
             -DFONT_LICENCE=/usr/share/doc/fonts-paratype/copyright
+            -DGZIP=${QUIZ_GZIP}
+            -DBROTLI=${QUIZ_BROTLI}
             -P ${PROJECT_SOURCE_DIR}/cmake/WriteWebSite.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/site.stamp
     DEPENDS legal-statistics-quiz ${quiz_site_sources} ${quiz_web_icons}

@@ -37,3 +37,9 @@ endforeach()
 string(SHA256 QUIZ_WEB_SITE_HASH "${digests}")
 string(SUBSTRING ${QUIZ_WEB_SITE_HASH} 0 16 QUIZ_WEB_SITE_HASH)
 configure_file(${SOURCE_DIR}/web/sw.js.in ${SITE_DIR}/sw.js @ONLY)
+
+# A server with static compression sends these copies to the browsers that take them.
+foreach(file ${site_files} sw.js)
+    execute_process(COMMAND ${GZIP} -9 -n -k -f ${SITE_DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${BROTLI} -q 11 -k -f ${SITE_DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

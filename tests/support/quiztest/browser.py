@@ -24,14 +24,36 @@ from .waiting import wait_until
 
 
 class SiteServer:
-    """Serves a folder on 127.0.0.1 as any static web server would, and remembers every answer."""
+    """Serves a folder on 127.0.0.1 as a static web server would, and remembers every answer. With
+    compressed, it sends the brotli or gzip copy beside a file where the browser takes it, as a server
+    with static compression does."""
 
-    def __init__(self, root):
+    def __init__(self, root, compressed=True):
         answers = self.answers = []
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                               ".webmanifest": "application/manifest+json"}
+
+            def send_head(self):
+                path = self.translate_path(self.path)
+                if os.path.isdir(path):
+                    path = os.path.join(path, "index.html")
+                taken = [e.strip().split(";")[0] for e in self.headers.get("Accept-Encoding", "").split(",")]
+                for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
+                    if compressed and encoding in taken and os.path.isfile(path + suffix):
+                        return self._send_copy(path, path + suffix, encoding)
+                return super().send_head()
+
+            def _send_copy(self, path, copy, encoding):
+                body = open(copy, "rb")
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", encoding)
+                self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
+                self.send_header("Vary", "Accept-Encoding")
+                self.end_headers()
+                return body
 
             def log_request(self, code="-", size="-"):
                 answers.append((self.path, int(code) if str(code).isdigit() else code))
@@ -153,12 +175,13 @@ class Chromium:
                    "screenOrientation": {"type": "landscapePrimary" if angle else "portraitPrimary", "angle": angle}})
         self.send("Emulation.setTouchEmulationEnabled", {"enabled": device.mobile, "maxTouchPoints": 5})
 
-    def throttle(self, download=-1, latency=0, offline=False):
-        """Slows the page's network to download bytes a second and latency ms (-1: as fast as it goes)."""
+    def throttle(self, download=-1, latency=0, offline=False, upload=None):
+        """Slows the page's network to download (and upload) bytes a second and latency ms (-1: as fast
+        as it goes)."""
         self.send("Network.enable")
         self.send("Network.emulateNetworkConditions",
                   {"offline": offline, "latency": latency, "downloadThroughput": download,
-                   "uploadThroughput": download})
+                   "uploadThroughput": download if upload is None else upload})
 
     def forget(self, url):
         """Forgets what the site at url has kept in the browser: its service worker and its caches."""
