@@ -38,3 +38,4 @@ for file in "$site"/*; do
     printf '  %-28s %9d bytes, %9d with gzip, %9d with brotli\n' "${file#"$site"/}" "$(stat -c %s "$file")" \
         "$(stat -c %s "$file.gz")" "$(stat -c %s "$file.br")"
 done
+cat "$build/first-frame.txt"
