@@ -26,7 +26,7 @@ BUTTON_BACK, BUTTON_NEXT, BUTTON_FINISH, BUTTON_CLOSE = (button_box(c) for c in 
 
 LAPTOP = Device("laptop", 1280, 720)
 PHONE_UPRIGHT = Device("phone upright", 360, 740, 3, mobile=True)
-PHONE_SIDEWAYS = PHONE_UPRIGHT.turned()
+PHONE_SIDEWAYS = Device("phone sideways", 740, 360, 3, mobile=True)
 # Screens that show the whole window, played by touch where they have it and by mouse elsewhere.
 FITTING_DEVICES = [
     PHONE_SIDEWAYS,
@@ -293,7 +293,8 @@ class BrowserTest(unittest.TestCase):
                 self.play(quiz, KEY_ROWS)
                 self.assertEqual("10", self.read_count(quiz))
                 if SCREENSHOTS:
-                    self.chromium.screenshot().save(os.path.join(SCREENSHOTS, "results-%s.png" % device.name))
+                    name = "results-%s.png" % re.sub(r"\W+", "-", device.name.replace("'", ""))
+                    self.chromium.screenshot().save(os.path.join(SCREENSHOTS, name))
 
     def notice_covers_the_screen(self):
         return self.chromium.evaluate(

@@ -77,9 +77,6 @@ class Device:
     def __init__(self, name, width, height, scale=1, mobile=False):
         self.name, self.width, self.height, self.scale, self.mobile = name, width, height, scale, mobile
 
-    def turned(self):
-        return Device(self.name + ", turned", self.height, self.width, self.scale, self.mobile)
-
     def zoomed(self, factor):
         """The device under the browser's zoom: more device pixels to each CSS pixel, and fewer CSS pixels."""
         return Device("%s at %d %%" % (self.name, round(factor * 100)), round(self.width / factor),
