@@ -102,7 +102,7 @@ class Quiz:
 
     def follow(self, device):
         """Takes the window again where the page shows it now the screen is the device's."""
-        wait_until(lambda: self._window_drawn() and self.ratio == device.scale,
+        wait_until(lambda: self._window_drawn() and abs(self.ratio - device.scale) < 0.001,
                    "the window on the %s" % device.name, 10, 0.1)
         self.shot = self.settle()
 
@@ -151,6 +151,12 @@ def differing_tiles(shot, reference, size=15, tolerance=40):
             if max(abs(a - b) for a, b in colours) > tolerance:
                 tiles.append(box[:2])
     return tiles
+
+
+def mark_and_move_on(quiz):
+    """Marks an option of the first question and moves on: what repaints the stack and the buttons only."""
+    quiz.click(radio_box(2))
+    quiz.click(BUTTON_NEXT)
 
 
 def ink_columns(shot, box, background_x):
@@ -272,6 +278,7 @@ class BrowserTest(unittest.TestCase):
 
     def assert_whole_window_on_screen(self, quiz, device):
         left, top, width, height = quiz.box
+        self.assertEqual(0, self.chromium.evaluate("window.scrollY"), "the page scrolled to show the window")
         self.assertGreaterEqual(left, 0)
         self.assertGreaterEqual(top, 0)
         self.assertLessEqual(left + width, device.width + 0.5)
@@ -305,6 +312,8 @@ class BrowserTest(unittest.TestCase):
             " return points.every(([x, y]) => notice.contains(document.elementFromPoint(x, y))); })()")
 
     def test_upright_phone_asks_to_be_turned_then_plays_sideways(self):
+        reference = self.open_quiz(LAPTOP)
+        mark_and_move_on(reference)
         self.chromium.emulate(PHONE_UPRIGHT)
         self.addCleanup(self.chromium.emulate, self.chromium.default_device)
         self.addCleanup(lambda: self.assertEqual([], self.chromium.console_errors()))
@@ -322,6 +331,11 @@ class BrowserTest(unittest.TestCase):
         wait_until(lambda: not self.notice_covers_the_screen(), "the notice's leaving", 10)
         quiz = Quiz(self.chromium, device=PHONE_SIDEWAYS)
         self.assert_whole_window_on_screen(quiz, PHONE_SIDEWAYS)
+        # Turning changed the pixel ratio: the window must be drawn whole, not just where it changes.
+        mark_and_move_on(quiz)
+        off = differing_tiles(quiz.shot, reference.shot)
+        self.assertEqual([], off, "%d tiles of 15 px differ from the window on a laptop" % len(off))
+        quiz.click(BUTTON_BACK)
         self.play(quiz, KEY_ROWS)
         self.assertEqual("10", self.read_count(quiz))
 
@@ -403,10 +417,6 @@ class BrowserTest(unittest.TestCase):
                        "%r in the accessibility tree" % heard, 10, 0.1)
 
     def test_zoom_draws_the_whole_window_again(self):
-        def mark_and_move_on(quiz):
-            quiz.click(radio_box(2))
-            quiz.click(BUTTON_NEXT)
-
         reference = self.open_quiz(LAPTOP)
         mark_and_move_on(reference)
         # Zooming changes the pixel ratio and the page's size together; a screen with more pixels only the first.
