@@ -24,11 +24,10 @@ from .waiting import wait_until
 
 
 class SiteServer:
-    """Serves a folder on 127.0.0.1 as a static web server would, and remembers every answer. With
-    compressed, it sends the brotli or gzip copy beside a file where the browser takes it, as a server
-    with static compression does."""
+    """Serves a folder on 127.0.0.1 as a static web server with static compression would: the brotli or
+    gzip copy beside a file where there is one and the browser takes it. Remembers every answer."""
 
-    def __init__(self, root, compressed=True):
+    def __init__(self, root):
         answers = self.answers = []
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -41,7 +40,7 @@ class SiteServer:
                     path = os.path.join(path, "index.html")
                 taken = [e.strip().split(";")[0] for e in self.headers.get("Accept-Encoding", "").split(",")]
                 for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
-                    if compressed and encoding in taken and os.path.isfile(path + suffix):
+                    if encoding in taken and os.path.isfile(path + suffix):
                         return self._send_copy(path, path + suffix, encoding)
                 return super().send_head()
 
