@@ -6,26 +6,66 @@
 # The page is titled as the window is and holds the window at its size, as the tests' kit describes them.
 file(READ ${PROJECT_SOURCE_DIR}/tests/support/quiz.json quiz_facts)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/quiz.json)
-string(JSON QUIZ_WEB_TITLE GET "${quiz_facts}" title)
-string(JSON QUIZ_WEB_WIDTH GET "${quiz_facts}" window width)
-string(JSON QUIZ_WEB_HEIGHT GET "${quiz_facts}" window height)
+string(JSON quiz_web_title GET "${quiz_facts}" title)
+string(JSON quiz_web_width GET "${quiz_facts}" window width)
+string(JSON quiz_web_height GET "${quiz_facts}" window height)
 
-set(QUIZ_WEB_TARGET legal-statistics-quiz)
-configure_file(web/index.html.in index.html @ONLY)
+# Installed from the browser, the quiz is named as in a desktop's menu, and a launcher's short label is the
+# Latin name.
+set(quiz_desktop_entry ${PROJECT_SOURCE_DIR}/data/ua.legalstatistics.quiz.desktop)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${quiz_desktop_entry})
+file(STRINGS ${quiz_desktop_entry} quiz_app_name ENCODING UTF-8 REGEX "^Name\\[uk\\]=")
+file(STRINGS ${quiz_desktop_entry} quiz_app_short_name ENCODING UTF-8 REGEX "^Name=")
+file(STRINGS ${quiz_desktop_entry} quiz_app_description ENCODING UTF-8 REGEX "^Comment\\[uk\\]=")
+string(REGEX REPLACE "^[^=]*=" "" quiz_app_name "${quiz_app_name}")
+string(REGEX REPLACE "^[^=]*=" "" quiz_app_short_name "${quiz_app_short_name}")
+string(REGEX REPLACE "^[^=]*=" "" quiz_app_description "${quiz_app_description}")
 
-# The static site: the page, the program, the toolkit's loader and the licence of the font inside.
+# The icons a browser installs the site with, drawn from the one picture of the quiz.
+find_program(QUIZ_RSVG_CONVERT rsvg-convert REQUIRED)
+set(quiz_icon_svg ${PROJECT_SOURCE_DIR}/data/ua.legalstatistics.quiz.svg)
+set(quiz_web_icons)
+foreach(size 192 512)
+    set(icon ${PROJECT_BINARY_DIR}/icon-${size}.png)
+    add_custom_command(OUTPUT ${icon}
+                       COMMAND ${QUIZ_RSVG_CONVERT} -w ${size} -h ${size} -o ${icon} ${quiz_icon_svg}
+                       DEPENDS ${quiz_icon_svg}
+                       VERBATIM)
+    list(APPEND quiz_web_icons ${icon})
+endforeach()
+
+find_program(QUIZ_GZIP gzip REQUIRED)
+find_program(QUIZ_BROTLI brotli REQUIRED)
+
+# The static site: the page, the program, the toolkit's loader, the licence of the font inside, and what
+# installs the site and keeps it for use without a network, each beside its gzip and brotli copies. The
+# page is written once the program is linked, as it counts the program's bytes while they arrive, and so
+# is the service worker, named by the files.
 set(QUIZ_WEB_SITE_DIR ${PROJECT_BINARY_DIR}/site CACHE PATH "Where the build writes the static site")
 set(QUIZ_WEB_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/screenshots CACHE PATH
     "Where the browser test leaves its pictures of the pages")
-set(quiz_site_files
-    ${PROJECT_BINARY_DIR}/index.html
-    ${PROJECT_BINARY_DIR}/legal-statistics-quiz.js
-    ${PROJECT_BINARY_DIR}/legal-statistics-quiz.wasm
-    ${PROJECT_BINARY_DIR}/qtloader.js)
-add_custom_target(site ALL
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUIZ_WEB_SITE_DIR}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUIZ_WEB_SITE_DIR}
-    COMMAND ${CMAKE_COMMAND} -E copy ${quiz_site_files} ${QUIZ_WEB_SITE_DIR}
-    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-paratype/copyright ${QUIZ_WEB_SITE_DIR}/PT-Sans-LICENSE.txt
-    DEPENDS legal-statistics-quiz
+set(quiz_site_sources
+    ${PROJECT_SOURCE_DIR}/cmake/WriteWebSite.cmake
+    ${PROJECT_SOURCE_DIR}/web/index.html.in
+    ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest.in
+    ${PROJECT_SOURCE_DIR}/web/sw.js.in)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site.stamp
+    COMMAND ${CMAKE_COMMAND}
+            -DSITE_DIR=${QUIZ_WEB_SITE_DIR}
+            -DPROGRAM_DIR=${PROJECT_BINARY_DIR}
+            -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DTARGET=legal-statistics-quiz
+            "-DTITLE=${quiz_web_title}"
+            -DWIDTH=${quiz_web_width}
+            -DHEIGHT=${quiz_web_height}
+            "-DAPP_NAME=${quiz_app_name}"
+            "-DAPP_SHORT_NAME=${quiz_app_short_name}"
+            "-DAPP_DESCRIPTION=${quiz_app_description}"
+            -DFONT_LICENCE=/usr/share/doc/fonts-paratype/copyright
+            -DGZIP=${QUIZ_GZIP}
+            -DBROTLI=${QUIZ_BROTLI}
+            -P ${PROJECT_SOURCE_DIR}/cmake/WriteWebSite.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/site.stamp
+    DEPENDS legal-statistics-quiz ${quiz_site_sources} ${quiz_web_icons}
     VERBATIM)
+add_custom_target(site ALL DEPENDS ${PROJECT_BINARY_DIR}/site.stamp)

@@ -7,6 +7,8 @@
 
 #ifdef Q_OS_WASM
 #include "bundledfonts.h"
+#include "webaccessibility.h"
+#include "webpixelratio.h"
 #endif
 
 #include <QEvent>
@@ -36,6 +38,8 @@ QuizApplication::QuizApplication(int &argc, char **argv)
 #ifdef Q_OS_WASM
     if (!useBundledFonts())
         qWarning("The bundled PT Sans could not be loaded; texts may not fit their boxes.");
+    installEventFilter(new WebPixelRatio(this));
+    installEventFilter(new WebAccessibility(this));
 #endif
     // The style sheets ask for Trebuchet MS; where it is missing, PT Sans keeps every text inside its box.
     QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("PT Sans"));

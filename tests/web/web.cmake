@@ -2,10 +2,19 @@
 #
 # SPDX-License-Identifier: MIT
 
-# The browser build's test: the site played in headless Chromium on the host.
+# The browser build's tests: the site played in headless Chromium on the host, what it weighs, and how
+# long a slow phone waits for its first frame (a measurement, alone so that nothing else slows it).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME browser
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_browser.py ${QUIZ_WEB_SITE_DIR}
                  ${QUIZ_WEB_SCREENSHOT_DIR})
 set_tests_properties(browser PROPERTIES LABELS web TIMEOUT 900
+                     ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
+add_test(NAME site_size
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_site_size.py ${QUIZ_WEB_SITE_DIR})
+set_tests_properties(site_size PROPERTIES LABELS web)
+add_test(NAME first_frame
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/measure_first_frame.py ${QUIZ_WEB_SITE_DIR}
+                 ${PROJECT_BINARY_DIR}/first-frame.txt)
+set_tests_properties(first_frame PROPERTIES LABELS web TIMEOUT 400 RUN_SERIAL ON
                      ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)

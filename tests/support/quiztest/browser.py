@@ -17,19 +17,42 @@ import threading
 import urllib.request
 
 import PIL.Image
+import PIL.ImageStat
 import websocket
 
 from .waiting import wait_until
 
 
 class SiteServer:
-    """Serves a folder on 127.0.0.1 as any static web server would, and remembers every answer."""
+    """Serves a folder on 127.0.0.1 as a static web server with static compression would: the brotli or
+    gzip copy beside a file where there is one and the browser takes it. Remembers every answer."""
 
     def __init__(self, root):
         answers = self.answers = []
 
         class Handler(http.server.SimpleHTTPRequestHandler):
-            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                              ".webmanifest": "application/manifest+json"}
+
+            def send_head(self):
+                path = self.translate_path(self.path)
+                if os.path.isdir(path):
+                    path = os.path.join(path, "index.html")
+                taken = [e.strip().split(";")[0] for e in self.headers.get("Accept-Encoding", "").split(",")]
+                for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
+                    if encoding in taken and os.path.isfile(path + suffix):
+                        return self._send_copy(path, path + suffix, encoding)
+                return super().send_head()
+
+            def _send_copy(self, path, copy, encoding):
+                body = open(copy, "rb")
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", encoding)
+                self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
+                self.send_header("Vary", "Accept-Encoding")
+                self.end_headers()
+                return body
 
             def log_request(self, code="-", size="-"):
                 answers.append((self.path, int(code) if str(code).isdigit() else code))
@@ -47,6 +70,18 @@ class SiteServer:
         self.httpd.server_close()
 
 
+class Device:
+    """A screen the quiz is played on: its size in CSS pixels, its device pixels to each, and its input."""
+
+    def __init__(self, name, width, height, scale=1, mobile=False):
+        self.name, self.width, self.height, self.scale, self.mobile = name, width, height, scale, mobile
+
+    def zoomed(self, factor):
+        """The device under the browser's zoom: more device pixels to each CSS pixel, and fewer CSS pixels."""
+        return Device("%s at %d %%" % (self.name, round(factor * 100)), round(self.width / factor),
+                      round(self.height / factor), self.scale * factor, self.mobile)
+
+
 def find_chromium():
     for name in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
         if name and shutil.which(name):
@@ -58,6 +93,7 @@ class Chromium:
     """One headless browser with one page, spoken to over the DevTools protocol."""
 
     def __init__(self, width=1000, height=600):
+        self.default_device = Device("desktop", width, height)
         self.profile = tempfile.mkdtemp(prefix="quiz-chromium-")
         args = [
             find_chromium(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -83,8 +119,7 @@ class Chromium:
         self.events = []
         self.send("Page.enable")
         self.send("Runtime.enable")
-        self.send("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        self.emulate(self.default_device)
 
     def _wait_for_port(self):
         marker = os.path.join(self.profile, "DevToolsActivePort")
@@ -127,11 +162,58 @@ class Chromium:
                 if e.get("method") == "Runtime.exceptionThrown"
                 or (e.get("method") == "Runtime.consoleAPICalled" and e["params"]["type"] == "error")]
 
+    def emulate(self, device):
+        """Makes the page the screen of a device: its CSS size and pixel ratio, and touch for a mobile one."""
+        angle = 90 if device.width > device.height else 0
+        self.send("Emulation.setDeviceMetricsOverride",
+                  {"width": device.width, "height": device.height, "deviceScaleFactor": device.scale,
+                   "mobile": device.mobile,
+                   "screenOrientation": {"type": "landscapePrimary" if angle else "portraitPrimary", "angle": angle}})
+        self.send("Emulation.setTouchEmulationEnabled", {"enabled": device.mobile, "maxTouchPoints": 5})
+
+    def throttle(self, download=-1, latency=0, offline=False, upload=None):
+        """Slows the page's network to download (and upload) bytes a second and latency ms (-1: as fast
+        as it goes)."""
+        self.send("Network.enable")
+        self.send("Network.emulateNetworkConditions",
+                  {"offline": offline, "latency": latency, "downloadThroughput": download,
+                   "uploadThroughput": download if upload is None else upload})
+
+    def forget(self, url):
+        """Forgets what the site at url has kept in the browser: its service worker and its caches."""
+        origin = "/".join(url.split("/")[:3])
+        self.send("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "service_workers,cache_storage"})
+
+    def run_on_every_page(self, source):
+        """Runs the script in every page loaded from now on, before the page's own."""
+        self.send("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+
     def click(self, x, y):
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.send("Input.dispatchMouseEvent",
                       {"type": kind, "x": x, "y": y, "button": "left" if kind != "mouseMoved" else "none",
                        "buttons": 1 if kind == "mousePressed" else 0, "clickCount": 1})
+
+    _KEYS = {"Tab": ("Tab", "Tab", 9, None), "space": (" ", "Space", 32, " ")}
+
+    def press(self, name):
+        """Presses and releases a key of _KEYS, named as xdotool names it."""
+        key, code, number, text = self._KEYS[name]
+        event = {"key": key, "code": code, "windowsVirtualKeyCode": number, "nativeVirtualKeyCode": number}
+        self.send("Input.dispatchKeyEvent", dict(event, type="keyDown", text=text) if text
+                  else dict(event, type="rawKeyDown"))
+        self.send("Input.dispatchKeyEvent", dict(event, type="keyUp"))
+
+    def accessibility_tree(self):
+        """The page's accessibility tree as the browser hands it to a screen reader: (role, name) of each node."""
+        self.send("Accessibility.enable")
+        nodes = self.send("Accessibility.getFullAXTree")["nodes"]
+        return [(node.get("role", {}).get("value"), node.get("name", {}).get("value")) for node in nodes
+                if not node.get("ignored")]
+
+    def tap(self, x, y):
+        self.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def screenshot(self):
         data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
@@ -163,6 +245,13 @@ class Image:
 
     def crop(self, x, y, width, height):
         return Image(self.picture.crop((x, y, x + width, y + height)))
+
+    def scaled(self, width, height):
+        """The picture shrunk or grown to a size, each pixel the average of those it covers."""
+        return Image(self.picture.resize((width, height), PIL.Image.BOX))
+
+    def mean_colour(self):
+        return tuple(PIL.ImageStat.Stat(self.picture).mean)
 
     def __eq__(self, other):
         return self.picture.tobytes() == other.picture.tobytes() and self.picture.size == other.picture.size

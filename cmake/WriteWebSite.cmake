@@ -1,0 +1,45 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
+# Run by the build (cmake -P) once the program is linked: writes the static site into SITE_DIR from the
+# program in PROGRAM_DIR, the page's template in SOURCE_DIR/web and the facts Web.cmake hands over.
+file(REMOVE_RECURSE ${SITE_DIR})
+file(MAKE_DIRECTORY ${SITE_DIR})
+foreach(file ${TARGET}.js ${TARGET}.wasm qtloader.js icon-192.png icon-512.png)
+    file(COPY ${PROGRAM_DIR}/${file} DESTINATION ${SITE_DIR})
+endforeach()
+file(COPY_FILE ${FONT_LICENCE} ${SITE_DIR}/PT-Sans-LICENSE.txt)
+
+set(QUIZ_WEB_TITLE "${TITLE}")
+set(QUIZ_WEB_WIDTH ${WIDTH})
+set(QUIZ_WEB_HEIGHT ${HEIGHT})
+set(QUIZ_WEB_TARGET ${TARGET})
+file(SIZE ${SITE_DIR}/${TARGET}.js QUIZ_WEB_JS_BYTES)
+file(SIZE ${SITE_DIR}/${TARGET}.wasm QUIZ_WEB_WASM_BYTES)
+configure_file(${SOURCE_DIR}/web/index.html.in ${SITE_DIR}/index.html @ONLY)
+
+set(QUIZ_WEB_APP_NAME "${APP_NAME}")
+set(QUIZ_WEB_APP_SHORT_NAME "${APP_SHORT_NAME}")
+set(QUIZ_WEB_APP_DESCRIPTION "${APP_DESCRIPTION}")
+configure_file(${SOURCE_DIR}/web/manifest.webmanifest.in ${SITE_DIR}/manifest.webmanifest @ONLY)
+
+# The service worker keeps every file of the site, and the page as the folder's own address too.
+file(GLOB site_files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+list(SORT site_files)
+set(digests)
+set(QUIZ_WEB_CACHED_FILES "'./'")
+foreach(file ${site_files})
+    file(SHA256 ${SITE_DIR}/${file} digest)
+    string(APPEND digests "${digest} ${file}\n")
+    string(APPEND QUIZ_WEB_CACHED_FILES ", '${file}'")
+endforeach()
+string(SHA256 QUIZ_WEB_SITE_HASH "${digests}")
+string(SUBSTRING ${QUIZ_WEB_SITE_HASH} 0 16 QUIZ_WEB_SITE_HASH)
+configure_file(${SOURCE_DIR}/web/sw.js.in ${SITE_DIR}/sw.js @ONLY)
+
+# A server with static compression sends these copies to the browsers that take them.
+foreach(file ${site_files} sw.js)
+    execute_process(COMMAND ${GZIP} -9 -n -k -f ${SITE_DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${BROTLI} -q 11 -k -f ${SITE_DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
