@@ -12,7 +12,7 @@ string(JSON quiz_web_height GET "${quiz_facts}" window height)
 
 # Installed from the browser, the quiz is named as in a desktop's menu, and a launcher's short label is the
 # Latin name.
-set(quiz_desktop_entry ${PROJECT_SOURCE_DIR}/data/ua.legalstatistics.quiz.desktop)
+set(quiz_desktop_entry ${PROJECT_SOURCE_DIR}/data/${QUIZ_APP_ID}.desktop)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${quiz_desktop_entry})
 file(STRINGS ${quiz_desktop_entry} quiz_app_name ENCODING UTF-8 REGEX "^Name\\[uk\\]=")
 file(STRINGS ${quiz_desktop_entry} quiz_app_short_name ENCODING UTF-8 REGEX "^Name=")
@@ -23,7 +23,7 @@ string(REGEX REPLACE "^[^=]*=" "" quiz_app_description "${quiz_app_description}"
 
 # The icons a browser installs the site with, drawn from the one picture of the quiz.
 find_program(QUIZ_RSVG_CONVERT rsvg-convert REQUIRED)
-set(quiz_icon_svg ${PROJECT_SOURCE_DIR}/data/ua.legalstatistics.quiz.svg)
+set(quiz_icon_svg ${PROJECT_SOURCE_DIR}/data/${QUIZ_APP_ID}.svg)
 set(quiz_web_icons)
 foreach(size 192 512)
     set(icon ${PROJECT_BINARY_DIR}/icon-${size}.png)
