@@ -9,19 +9,12 @@
 #include <QGuiApplication>
 #include <QString>
 
-namespace {
-
-// The name the build gives its cut-down copy of PT Sans.
-const char bundledFamily[] = "Quiz Sans";
-
-}
-
 bool useBundledFonts()
 {
     bool all = true;
     for (const char *face : { ":/fonts/PTS55F.ttf", ":/fonts/PTS75F.ttf" })
         all = QFontDatabase::addApplicationFont(QString::fromLatin1(face)) >= 0 && all;
-    const QString family = QString::fromLatin1(bundledFamily);
+    const QString family = QStringLiteral(QUIZ_WEB_FONT_FAMILY);
     QFont::insertSubstitution(QStringLiteral("PT Sans"), family);
     QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), family);
     QGuiApplication::setFont(QFont(family, 9));

@@ -18,10 +18,10 @@ import sys
 import tempfile
 import unittest
 import uuid
-import zipfile
 
 from quiztest.quizfacts import TITLE
 from quiztest.xserver import XServer
+import portablezip
 from exeresources import icon_group, version_resource, version_string
 from shelllink import read_shell_link
 from wine import WINE, host_path, make_prefix, registry, run, wait_for_wineserver, windows_path, wine_environment
@@ -81,12 +81,7 @@ def tearDownModule():
 
 def unpacked_folder():
     """The zip's one folder, unpacked once for every test of the run."""
-    unpacked = os.path.join(_work, "unpacked")
-    if not os.path.isdir(unpacked):
-        with zipfile.ZipFile(ARCHIVE) as packed:
-            packed.extractall(unpacked)
-    folder, = os.listdir(unpacked)
-    return os.path.join(unpacked, folder)
+    return portablezip.unpacked_folder(ARCHIVE, os.path.join(_work, "unpacked"))
 
 
 def folder_files(folder):

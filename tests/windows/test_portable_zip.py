@@ -18,7 +18,6 @@ import subprocess
 import sys
 import tempfile
 import unittest
-import zipfile
 
 from quiztest import colourschemes, quizsession
 from quiztest.quizfacts import TITLE
@@ -27,6 +26,7 @@ from quiztest.quizwindow import QuizWindow
 from quiztest.xserver import XServer
 import test_real_window as real_window
 import test_visible_state as visible_state
+import portablezip
 from exeresources import program_icons, version_resource, version_string
 from wine import WINE, make_prefix, wine_environment
 from winewindow import WineQuizWindow, title_bar_icon_likeness, window_title
@@ -61,14 +61,7 @@ def tearDownModule():
 
 def unpacked_folder():
     """The zip unpacked into a folder of its own, once for every test of the run."""
-    folder = os.path.join(_work, "unpacked", os.path.basename(ARCHIVE)[:-len(".zip")])
-    if not os.path.isdir(folder):
-        with zipfile.ZipFile(ARCHIVE) as packed:
-            tops = {name.split("/", 1)[0] for name in packed.namelist()}
-            if tops != {os.path.basename(folder)}:
-                raise AssertionError("the zip holds %s, not one folder named like it" % sorted(tops))
-            packed.extractall(os.path.dirname(folder))
-    return folder
+    return portablezip.unpacked_folder(ARCHIVE, os.path.join(_work, "unpacked"))
 
 
 def pe_subsystem(path):
