@@ -16,13 +16,27 @@ std::string sideName(const std::string &benchmark, const char *side)
     return benchmark + "/" + side;
 }
 
+// Google Benchmark 1.8 replaced a run's error_occurred by skipped, which also tells an error from
+// a plain skip; the release decides which of the two overloads is viable.
+template <typename Run>
+auto endedInError(const Run &run, int) -> decltype(run.error_occurred)
+{
+    return run.error_occurred;
+}
+
+template <typename Run>
+auto endedInError(const Run &run, long) -> decltype(run.skipped == decltype(run.skipped)::SkippedWithError)
+{
+    return run.skipped == decltype(run.skipped)::SkippedWithError;
+}
+
 }
 
 // With repetitions the median stands for the benchmark; a single run stands for itself.
 void SummaryReporter::ReportRuns(const std::vector<Run> &runs)
 {
     for (const Run &run : runs) {
-        if (run.error_occurred) {
+        if (endedInError(run, 0)) {
             failed = true;
             continue;
         }
