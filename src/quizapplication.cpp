@@ -18,22 +18,24 @@
 
 namespace {
 
-// The form places its widgets in pixels but sizes its fonts in points, so on a scaled desktop
-// the pixels must scale too or the texts outgrow their boxes. The attribute only counts before
-// the application object exists.
-int &withHighDpiScaling(int &argc)
+// What only counts before the application object exists. The form places its widgets in pixels
+// but sizes its fonts in points, so on a scaled desktop the pixels must scale too or the texts
+// outgrow their boxes; and the style keeps the toolkit's light palette, which is only light before
+// the desktop's platform theme is loaded.
+int &beforeTheApplication(int &argc)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 #endif
+    VisibleStateStyle::toolkitLightPalette();
     return argc;
 }
 
 }
 
 QuizApplication::QuizApplication(int &argc, char **argv)
-    : QApplication(withHighDpiScaling(argc), argv)
+    : QApplication(beforeTheApplication(argc), argv)
 {
 #ifdef Q_OS_WASM
     if (!useBundledFonts())

@@ -45,13 +45,6 @@ void drawMark(QPainter *painter, const QRectF &indicator)
     painter->restore();
 }
 
-// The palette the toolkit takes where a desktop hands it no colours of its own.
-QPalette toolkitLightPalette(const QStyle *style)
-{
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    return fusion ? fusion->standardPalette() : style->standardPalette();
-}
-
 QFont shrunkToFit(QFont font, QPaintDevice *device, int flags, const QString &text, int width)
 {
     const qreal smallest = font.pointSizeF() / 2;
@@ -64,8 +57,20 @@ QFont shrunkToFit(QFont font, QPaintDevice *device, int flags, const QString &te
 
 VisibleStateStyle::VisibleStateStyle(QStyle *style)
     : QProxyStyle(style)
-    , lightPalette(toolkitLightPalette(style))
+    , lightPalette(toolkitLightPalette())
 {
+}
+
+// The palette the toolkit takes where a desktop hands it no colours of its own. Since Qt 6.5
+// Fusion's follows the desktop's colour scheme once the application has the desktop's platform
+// theme, so the first call must come before the application object exists.
+QPalette VisibleStateStyle::toolkitLightPalette()
+{
+    static const QPalette palette = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        return fusion->standardPalette();
+    }();
+    return palette;
 }
 
 // The form's sheets paint every surface in fixed light colours, and the texts, marks and frames

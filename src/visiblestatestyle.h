@@ -13,6 +13,8 @@ class VisibleStateStyle : public QProxyStyle
 public:
     explicit VisibleStateStyle(QStyle *style);
 
+    static QPalette toolkitLightPalette();
+
     void polish(QPalette &palette) override;
     using QProxyStyle::polish;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
