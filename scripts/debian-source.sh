@@ -18,9 +18,28 @@ shopt -s nullglob
 for list in /etc/apt/sources.list.d/*.sources; do
     sed 's/^Types:.*/Types: deb-src/' "$list" >"$dir/apt/sources/$(basename "$list")"
 done
+# A machine may list an archive both ways, with a Signed-By in one and none in the other; apt
+# only warns about that, but two deb-src entries for it would be a conflict, so the one-line
+# entry gives way.
+deb822=(/etc/apt/sources.list.d/*.sources)
 for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
     [ -f "$list" ] || continue
-    sed -n 's/^deb[[:space:]]/deb-src /p' "$list" >"$dir/apt/sources/$(basename "$list")"
+    awk 'function note_stanza() { for (u in uris) for (s in suites) listed[u " " s]; delete uris; delete suites }
+         FILENAME != LIST {
+             if ($1 == "URIs:") for (i = 2; i <= NF; ++i) { uri = $i; sub(/\/+$/, "", uri); uris[uri] }
+             if ($1 == "Suites:") for (i = 2; i <= NF; ++i) suites[$i]
+             if (NF == 0) note_stanza()
+             next
+         }
+         FNR == 1 { note_stanza() }
+         $1 == "deb" {
+             line = $0
+             sub(/\[[^]]*\][[:space:]]*/, "", line)
+             split(line, word)
+             uri = word[2]; sub(/\/+$/, "", uri)
+             if ((uri " " word[3]) in listed) next
+             sub(/^deb[[:space:]]+/, "deb-src "); print
+         }' LIST="$list" "${deb822[@]}" "$list" >"$dir/apt/sources/$(basename "$list")"
 done
 shopt -u nullglob
 # As root apt would hand the download to its own user, who cannot write into DIR.
