@@ -9,11 +9,13 @@ set(QUIZ_PACKAGE_MAINTAINER "Legal Statistics Quiz maintainers <maintainers@user
     CACHE STRING "Maintainer field of the Debian package")
 set(QUIZ_SCREENSHOT_BASE_URL "" CACHE STRING
     "Web address at which docs/question.png and docs/results.png are published; empty leaves the screenshots out of the metainfo")
+set(QUIZ_HOMEPAGE_URL "" CACHE STRING "The quiz's homepage, for the metainfo and the package; empty names none")
 
 set(quiz_metainfo ${PROJECT_BINARY_DIR}/data/${QUIZ_APP_ID}.metainfo.xml)
 add_custom_command(OUTPUT ${quiz_metainfo}
                    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/data/${QUIZ_APP_ID}.metainfo.xml.in
                            -DOUTPUT=${quiz_metainfo} -DSCREENSHOT_BASE_URL=${QUIZ_SCREENSHOT_BASE_URL}
+                           -DHOMEPAGE_URL=${QUIZ_HOMEPAGE_URL}
                            -P ${PROJECT_SOURCE_DIR}/cmake/WriteMetainfo.cmake
                    DEPENDS data/${QUIZ_APP_ID}.metainfo.xml.in cmake/WriteMetainfo.cmake
                    VERBATIM)
@@ -55,6 +57,7 @@ install(FILES data/copyright ${quiz_changelog} DESTINATION ${CMAKE_INSTALL_DOCDI
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUIZ_HOMEPAGE_URL})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop quiz on legal statistics, in Ukrainian")

@@ -1,10 +1,15 @@
 # SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
 # SPDX-License-Identifier: MIT
 
-# cmake -DTEMPLATE=... -DOUTPUT=... [-DSCREENSHOT_BASE_URL=...] -P WriteMetainfo.cmake
+# cmake -DTEMPLATE=... -DOUTPUT=... [-DSCREENSHOT_BASE_URL=...] [-DHOMEPAGE_URL=...] -P WriteMetainfo.cmake
 # Software centres fetch screenshots from the web, so the metainfo lists them only where
-# SCREENSHOT_BASE_URL names the address at which the pictures in docs/ are published.
+# SCREENSHOT_BASE_URL names the address at which the pictures in docs/ are published; it names a
+# homepage only where HOMEPAGE_URL gives one.
 file(READ "${TEMPLATE}" metainfo)
+set(QUIZ_HOMEPAGE_URL "${HOMEPAGE_URL}")
+if(QUIZ_HOMEPAGE_URL STREQUAL "")
+    string(REGEX REPLACE "  <url type=\"homepage\">[^\n]*\n" "" metainfo "${metainfo}")
+endif()
 string(REGEX REPLACE "/+$" "" QUIZ_SCREENSHOT_BASE_URL "${SCREENSHOT_BASE_URL}")
 if(QUIZ_SCREENSHOT_BASE_URL STREQUAL "")
     string(REGEX REPLACE "  <screenshots>.*</screenshots>\n" "" metainfo "${metainfo}")

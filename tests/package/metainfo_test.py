@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
 # SPDX-License-Identifier: MIT
-"""Writes the metainfo from its template with and without a web address for the screenshots and
-holds each to AppStream's pedantic validator and to the pictures in docs/."""
+"""Writes the metainfo from its template with and without a web address for the screenshots and a
+homepage, and holds each to AppStream's pedantic validator and to the pictures in docs/."""
 import os
 import subprocess
 import tempfile
@@ -22,12 +22,23 @@ def run(*command):
 
 
 class MetainfoTest(unittest.TestCase):
-    def write_metainfo(self, base_url):
+    def write_metainfo(self, base_url, homepage=""):
         scratch = self.enterContext(tempfile.TemporaryDirectory())
         path = os.path.join(scratch, f"{APP_ID}.metainfo.xml")
         run(os.environ["CMAKE"], f"-DTEMPLATE={SOURCE_DIR}/data/{APP_ID}.metainfo.xml.in", f"-DOUTPUT={path}",
-            f"-DSCREENSHOT_BASE_URL={base_url}", "-P", f"{SOURCE_DIR}/cmake/WriteMetainfo.cmake")
+            f"-DSCREENSHOT_BASE_URL={base_url}", f"-DHOMEPAGE_URL={homepage}",
+            "-P", f"{SOURCE_DIR}/cmake/WriteMetainfo.cmake")
         return path
+
+    def test_homepage_is_named_only_where_given(self):
+        for homepage, expected in [("", []), ("https://quiz.example/", ["https://quiz.example/"])]:
+            with self.subTest(homepage=homepage):
+                path = self.write_metainfo("", homepage)
+                faults = validation_faults(path)
+                self.assertFalse(faults, faults)
+                component = ElementTree.parse(path).getroot()
+                self.assertEqual([url.text for url in component.findall("url[@type='homepage']")], expected)
+                self.assertEqual(component.find("developer").get("id"), "ua.legalstatistics")
 
     def test_screenshots_are_the_pictures_in_docs_at_the_given_address(self):
         for base_url, expected in [

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 """The AppStream validator as the tests hold a metainfo file to it: pedantic, offline, and failing on
-every note it makes, since even its hints leave its exit status at 0.
+every note it makes, since even its hints leave its exit status at 0, but for the notes that the
+metainfo draws by design (accepted_notes).
 
 usage: python3 -m quiztest.appstream METAINFO
 """
@@ -12,19 +13,50 @@ import re
 import subprocess
 import sys
 
-_NOTE = re.compile(r"^[EWIP]: ", re.MULTILINE)
+# A note: its kind, where (the component and a line), its tag and what it names.
+_NOTE = re.compile(r"^[EWIP]: \S+: (\S+)(?: (.*))?$")
+
+
+def appstream_version():
+    output = subprocess.run(["appstreamcli", "--version"], stdout=subprocess.PIPE, text=True, check=True).stdout
+    return tuple(int(part) for part in re.search(r"(\d+)\.(\d+)", output).groups())
+
+
+def accepted_notes(path):
+    """The notes, as (tag, what it names), that the metainfo at path draws by design."""
+    with open(path, encoding="utf-8") as file:
+        metainfo = file.read()
+    accepted = set()
+    if appstream_version() < (1, 0):
+        # The developer tag came with AppStream 1.0, which asks for it; 0.16 (Debian 12) does not know it.
+        accepted.add(("unknown-tag", "developer"))
+    if '<url type="homepage">' not in metainfo:
+        # The quiz has no homepage yet; the README says how to name one once it has.
+        accepted.add(("url-homepage-missing", ""))
+    return accepted
+
+
+def validate(path):
+    """What the validator says against the metainfo at path, but for the accepted notes (empty where
+    that is nothing), and which of the accepted notes it made."""
+    result = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net", "--explain", path],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    accepted = accepted_notes(path)
+    notes = [match.groups("") for match in map(_NOTE.match, result.stdout.splitlines()) if match]
+    made = {note for note in notes if note in accepted}
+    faulty = [note for note in notes if note not in accepted] or (result.returncode != 0 and not made)
+    return (result.stdout if faulty else ""), made
 
 
 def validation_faults(path):
-    """What the validator says against the metainfo at path; empty where it says nothing."""
-    result = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net", "--explain", path],
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    return result.stdout if result.returncode != 0 or _NOTE.search(result.stdout) else ""
+    """What the validator says against the metainfo at path beyond the accepted notes; empty where
+    it says nothing more."""
+    return validate(path)[0]
 
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     faults = validation_faults(sys.argv[1])
-    print(faults or "%s: no notes" % sys.argv[1])
+    print(faults or "%s: no notes but the accepted ones" % sys.argv[1])
     sys.exit(1 if faults else 0)
