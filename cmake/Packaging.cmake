@@ -76,7 +76,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUIZ_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The style sheets ask for a font that Debian lacks; PT Sans is the fallback whose metrics
-# keep every text inside its box.
+# keep every text inside its box. Qt 6 keeps its X11 and Wayland platforms in a package that no
+# library the quiz links names.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-paratype)
+if(QUIZ_QT_MAJOR STREQUAL "6")
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-qpa-plugins")
+endif()
 
 include(CPack)

@@ -8,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh g++ cmake make qtbase5-dev fonts-paratype
+. scripts/desktop-qt.sh
+scripts/install-packages.sh g++ cmake make "${desktop_qt_packages[@]}" fonts-paratype
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 cmake --workflow --preset release >/dev/null
 

@@ -126,6 +126,8 @@ class DebianPackageTest(unittest.TestCase):
     def test_depends_on_computed_libraries_and_fallback_font(self):
         depends = parse_depends(self.control_field("Depends"))
         self.assertIn("fonts-paratype", depends)
+        if QT_MAJOR == "6":
+            self.assertIn("qt6-qpa-plugins", depends)
         for library in [f"libqt{QT_MAJOR}widgets", f"libqt{QT_MAJOR}gui", f"libqt{QT_MAJOR}core", "libstdc++", "libc6"]:
             with self.subTest(library=library):
                 found = [name for name in depends if name.startswith(library)]
