@@ -10,12 +10,7 @@
 set -euo pipefail
 
 target=$(realpath -m "$1")
-fonts=(/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf /usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf)
-missing=0
-for font in "${fonts[@]}"; do
-    [ -f "$target/$(basename "$font")" ] || missing=1
-done
-[ $missing -eq 0 ] && exit 0
+[ -f "$target/.complete" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
 scratch=$(mktemp -d)
@@ -30,6 +25,12 @@ for package in ./*.deb; do
     dpkg-deb -x "$package" unpacked
 done
 mkdir -p "$target"
-for font in "${fonts[@]}"; do
-    cp "unpacked$font" "$target/"
-done
+cp unpacked/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf "$target/"
+# Debian 12's Cantarell comes as a file per weight, Debian 13's as one variable font.
+cantarell=unpacked/usr/share/fonts/opentype/cantarell
+if [ -f "$cantarell/Cantarell-Regular.otf" ]; then
+    cp "$cantarell/Cantarell-Regular.otf" "$target/"
+else
+    cp "$cantarell/Cantarell-VF.otf" "$target/"
+fi
+touch "$target/.complete"

@@ -109,8 +109,9 @@ void MainWindow::moveToQuestion(int step)
 }
 
 // The page changes under the focus, which stays on ДАЛІ or НАЗАД, so they are described by the question
-// now shown and a screen reader says it with them. Orca would also speak the change of the focused
-// button's description at once, but Qt's AT-SPI bridge (5.15, 6.4) sends the button in place of the text.
+// now shown and a screen reader says it with them. Orca speaks the change of the focused button's
+// description at once where Qt's AT-SPI bridge sends the new text (6.8); 5.15 and 6.4 send the button in
+// its place, and there the question is heard with the next Tab.
 void MainWindow::describeNavigation()
 {
     const QString question = questionOf(form->stackedWidget->currentWidget());

@@ -30,17 +30,17 @@ namespace {
 struct DesktopFont
 {
     const char *desktop;
-    const char *file;
     const char *family;
     int pointSize;
 };
 
-// No desktop theme gives the toolkit's fontconfig default; KDE Plasma and GNOME pass their own on.
+// No desktop theme gives the toolkit's fontconfig default; KDE Plasma and GNOME pass their own on,
+// from the files in QUIZ_DESKTOP_FONTS.
 const DesktopFont desktopFonts[] = {
-    { "no theme", nullptr, "DejaVu Sans", 9 },
-    { "DejaVu Sans 10", nullptr, "DejaVu Sans", 10 },
-    { "KDE Plasma", "NotoSans-Regular.ttf", "Noto Sans", 10 },
-    { "GNOME", "Cantarell-Regular.otf", "Cantarell", 11 },
+    { "no theme", "DejaVu Sans", 9 },
+    { "DejaVu Sans 10", "DejaVu Sans", 10 },
+    { "KDE Plasma", "Noto Sans", 10 },
+    { "GNOME", "Cantarell", 11 },
 };
 
 const char *const buttonNames[] = { "button_back", "button_next", "button_finish", "button_close" };
@@ -78,12 +78,15 @@ QPair<int, int> inkColumns(QPushButton &button)
 void tst_CaptionFit::initTestCase()
 {
     const QDir fontDir(QString::fromLocal8Bit(qgetenv("QUIZ_DESKTOP_FONTS")));
+    const QStringList files = fontDir.entryList({ QStringLiteral("*.ttf"), QStringLiteral("*.otf") }, QDir::Files);
+    for (const QString &file : files) {
+        QVERIFY2(QFontDatabase::addApplicationFont(fontDir.filePath(file)) >= 0,
+                 qPrintable(QStringLiteral("cannot load %1").arg(fontDir.filePath(file))));
+    }
     for (const DesktopFont &font : desktopFonts) {
-        if (!font.file)
-            continue;
-        const QString path = fontDir.filePath(QLatin1String(font.file));
-        QVERIFY2(QFontDatabase::addApplicationFont(path) >= 0,
-                 qPrintable(QStringLiteral("cannot load %1; scripts/test.sh fetches it").arg(path)));
+        QVERIFY2(QFontInfo(QFont(QLatin1String(font.family))).family() == QLatin1String(font.family),
+                 qPrintable(QStringLiteral("no %1 in %2; scripts/test.sh fetches it")
+                                .arg(QLatin1String(font.family), fontDir.path())));
     }
 }
 

@@ -77,6 +77,20 @@ QByteArrayList generatedLocale(const QByteArray &locale)
     return onlyLocale({"LOCPATH=" QUIZ_TEST_LOCALE_DIR, "LC_ALL=" + locale});
 }
 
+// Qt 6.8 (Debian 13), unlike 6.4 (Debian 12), switches a character set other than UTF-8 to the
+// same locale in UTF-8, or to C.UTF-8 where there is none.
+QString localeAsTheToolkitKeepsIt(const QString &locale)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (locale.endsWith(QLatin1String(".UTF-8")))
+        return locale;
+    const QString inUtf8 = locale.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".UTF-8");
+    return QFileInfo::exists(QStringLiteral(QUIZ_TEST_LOCALE_DIR "/") + inUtf8) ? inUtf8 : QStringLiteral("C.UTF-8");
+#else
+    return locale;
+#endif
+}
+
 QByteArrayList manyArguments(int count)
 {
     QByteArrayList arguments;
@@ -240,7 +254,7 @@ void tst_HostileInput::sameWindowAndSession()
 
     QCOMPARE(report.end, QStringLiteral("exit 0"));
     if (!expectedLocale.isEmpty())
-        QCOMPARE(report.locale.section(QLatin1Char(' '), 1, 1), expectedLocale);
+        QCOMPARE(report.locale.section(QLatin1Char(' '), 1, 1), localeAsTheToolkitKeepsIt(expectedLocale));
     QVERIFY2(report.body == plain.body, qPrintable(firstDifference(plain.body, report.body)));
 }
 

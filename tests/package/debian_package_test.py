@@ -18,7 +18,7 @@ import xml.etree.ElementTree as ElementTree
 
 from Xlib import X, display, error
 
-from quiztest.appstream import validation_faults
+from quiztest.appstream import validate_tree, validation_faults
 from quiztest.waiting import wait_until
 from quiztest.windowmanager import ask_to_close
 from quiztest.xserver import XServer, kill_if_running
@@ -36,6 +36,7 @@ COPYRIGHT = f"usr/share/doc/{PACKAGE_NAME}/copyright"
 CHANGELOG = f"usr/share/doc/{PACKAGE_NAME}/changelog.gz"
 LICENSES_DIR = os.path.join(os.environ["SOURCE_DIR"], "LICENSES")
 
+APPSTREAM_TAG_FOR_ACCEPTED_NOTES = 'appstream-metadata-validation-failed Problems reported by "appstreamcli validate-tree".'
 STARTUP_TIMEOUT = 30
 CLOSE_TIMEOUT = 30
 
@@ -160,6 +161,12 @@ class DebianPackageTest(unittest.TestCase):
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.assertEqual(result.returncode, 0, result.stderr)
         tags = [line for line in result.stdout.splitlines() if line.strip()]
+        # Lintian 2.122 (Debian 13) has the AppStream validator judge the package's files and names
+        # none of what it said; what it says beyond the notes the metainfo draws by design is a fault.
+        faults, made = validate_tree(self.root, os.path.join(self.root, METAINFO))
+        self.assertFalse(faults, faults)
+        if made:
+            tags = [tag for tag in tags if not tag.endswith(": " + APPSTREAM_TAG_FOR_ACCEPTED_NOTES)]
         self.assertFalse(tags, "lintian says:\n" + "\n".join(tags))
 
     def test_packaged_metainfo_passes_pedantic_validation(self):

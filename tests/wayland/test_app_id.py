@@ -23,15 +23,20 @@ from quiztest.xserver import die_with_parent, terminate
 PROGRAM = DESKTOP_ENTRY = None
 
 
+# How the log names an object: libwayland 1.21 (Debian 12) as wl_surface@14, 1.23 (Debian 13) as
+# wl_surface#14.
+OBJECT_ID = r"[@#]\d+"
+
+
 def requests(log, name):
     """The string arguments of every request of that name the client sent, in order."""
-    return re.findall(r'-> xdg_toplevel@\d+\.%s\("(.*)"\)' % name, log)
+    return re.findall(r'-> xdg_toplevel%s\.%s\("(.*)"\)' % (OBJECT_ID, name), log)
 
 
 def drawn(log):
     """Whether the window drew a frame after the compositor configured it."""
     acked = log.find(".ack_configure(")
-    return acked >= 0 and re.search(r"-> wl_surface@\d+\.attach\(wl_buffer@", log[acked:]) is not None
+    return acked >= 0 and re.search(r"-> wl_surface%s\.attach\(wl_buffer[@#]" % OBJECT_ID, log[acked:]) is not None
 
 
 class AppIdTest(unittest.TestCase):

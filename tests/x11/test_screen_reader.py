@@ -5,11 +5,16 @@
 """What a blind student hears: a whole session of the quiz played by keyboard under Orca, the screen reader of
 a Debian desktop, with Orca's speech read back from speech-dispatcher.
 
-usage: test_screen_reader.py QUIZ_PROGRAM
+usage: test_screen_reader.py QUIZ_PROGRAM QT_VERSION
 
-It runs in a D-Bus session of its own, on an X server of its own.
+QT_VERSION is the toolkit's version the program was built with. It runs in a D-Bus session of its
+own, on an X server of its own, and presses the keys at a person's pace: Orca 48 keeps speaking a
+description for up to two seconds and drops a change of it once the focus has moved on.
 """
 
+import os
+import re
+import subprocess
 import unittest
 
 from quiztest import x11test
@@ -19,6 +24,12 @@ from quiztest.screenreader import ScreenReader
 from quiztest.xserver import XServer
 
 PROGRAM = None
+# Whether the toolkit's AT-SPI bridge sends the text of a changed description, which Orca then speaks
+# for the focused widget: Qt 6.8 does; Qt 5.15 and 6.4 send the widget in its place, and Orca drops it.
+SENDS_DESCRIPTION_TEXT = False
+# Orca 43 (Debian 12) calls a push button so, Orca 48 (Debian 13) a button.
+BUTTON = "push button"
+KEY_DELAY_MS = 400
 
 QUESTIONS = {
     1: "1. Статистика це:",
@@ -58,43 +69,58 @@ def mark_first_option(page):
     ]
 
 
-def to_next_page(page):
-    """From a marked option over ДАЛІ to the next page.
+def press_then_tab(name, page, shown, tab_step, tab_words):
+    """Pressing ДАЛІ or НАЗАД (name) on question page, which shows question shown under the focus that
+    stays on the button, then Tab (tab_step, tab_words).
 
-    Its question cannot be heard at once: the focus stays on ДАЛІ, whose description becomes the new
-    question, but the toolkit's AT-SPI bridge sends that change with the button instead of the new text,
-    and Orca drops it. The next Tab, onto НАЗАД, says it."""
-    return [
-        ("question %d: Tab to ДАЛІ" % page, ["Tab"], ["ДАЛІ push button", QUESTIONS[page]]),
-        ("question %d: ДАЛІ, then Tab to НАЗАД" % page, ["space", "Tab"],
-         ["НАЗАД push button", QUESTIONS[page + 1]]),
-    ]
+    Where the toolkit sends the button's new description, Orca says the new question at once. Elsewhere
+    it is heard only with the next Tab."""
+    if SENDS_DESCRIPTION_TEXT:
+        return [("question %d: %s" % (page, name), ["space"], [QUESTIONS[shown]]),
+                ("question %d: %s" % (shown, tab_step), ["Tab"], tab_words)]
+    return [("question %d: %s, then %s" % (page, name, tab_step), ["space", "Tab"], tab_words)]
+
+
+def to_next_page(page):
+    """From a marked option over ДАЛІ to the next page."""
+    return ([("question %d: Tab to ДАЛІ" % page, ["Tab"], ["ДАЛІ " + BUTTON, QUESTIONS[page]])]
+            + press_then_tab("ДАЛІ", page, page + 1, "Tab to НАЗАД", ["НАЗАД " + BUTTON, QUESTIONS[page + 1]]))
 
 
 # One row a step: what it is, the keys pressed, and the words Orca must say after the first key and
 # before the next step.
-SESSION = (
-    [("start", [], [TITLE, "frame", "ДАЛІ push button", QUESTIONS[1]])]
-    + mark_first_option(1)
-    + to_next_page(1)
-    # НАЗАД hides on the first page and hands the focus to its options, so question 1 is heard at once.
-    + [("question 2: НАЗАД", ["space"], [FIRST_REACHED[1], "selected radio button", QUESTIONS[1]]),
-       ("question 1: Tab to ДАЛІ", ["Tab"], ["ДАЛІ push button", QUESTIONS[1]]),
-       ("question 1: ДАЛІ, then Tab to НАЗАД", ["space", "Tab"], ["НАЗАД push button", QUESTIONS[2]])]
-    + [("question 2: Tab into the options", ["Tab"],
-        [FIRST_REACHED[2], "not selected radio button", QUESTIONS[2]]),
-       ("question 2: Space marks the option", ["space"], ["selected"])]
-    + to_next_page(2)
-    # Back from question 3 the focus stays on НАЗАД; question 2 comes with the next Tab, into its options.
-    + [("question 3: НАЗАД, then Tab into question 2's options", ["space", "Tab"],
-        [FIRST_REACHED[2], "selected radio button", QUESTIONS[2]]),
-       ("question 2: Tab to ДАЛІ", ["Tab"], ["ДАЛІ push button", QUESTIONS[2]]),
-       ("question 2: ДАЛІ, then Tab to НАЗАД", ["space", "Tab"], ["НАЗАД push button", QUESTIONS[3]])]
-    + sum((mark_first_option(page) + to_next_page(page) for page in range(3, 10)), [])
-    + mark_first_option(10)
-    + [("question 10: Tab to ЗАВЕРШИТИ", ["Tab"], ["ЗАВЕРШИТИ push button"]),
-       ("question 10: ЗАВЕРШИТИ", ["space"], ["ЗАКРИТИ push button", SCORE])]
-)
+def session():
+    return (
+        [("start", [], [TITLE, "frame", "ДАЛІ " + BUTTON, QUESTIONS[1]])]
+        + mark_first_option(1)
+        + to_next_page(1)
+        # НАЗАД hides on the first page and hands the focus to its options, so question 1 is heard at once.
+        + [("question 2: НАЗАД", ["space"], [FIRST_REACHED[1], "selected radio button", QUESTIONS[1]]),
+           ("question 1: Tab to ДАЛІ", ["Tab"], ["ДАЛІ " + BUTTON, QUESTIONS[1]])]
+        + press_then_tab("ДАЛІ", 1, 2, "Tab to НАЗАД", ["НАЗАД " + BUTTON, QUESTIONS[2]])
+        + [("question 2: Tab into the options", ["Tab"],
+            [FIRST_REACHED[2], "not selected radio button", QUESTIONS[2]]),
+           ("question 2: Space marks the option", ["space"], ["selected"])]
+        + to_next_page(2)
+        # Back from question 3 the focus stays on НАЗАД; Tab goes on into question 2's options.
+        + press_then_tab("НАЗАД", 3, 2, "Tab into the options",
+                         [FIRST_REACHED[2], "selected radio button", QUESTIONS[2]])
+        + [("question 2: Tab to ДАЛІ", ["Tab"], ["ДАЛІ " + BUTTON, QUESTIONS[2]])]
+        + press_then_tab("ДАЛІ", 2, 3, "Tab to НАЗАД", ["НАЗАД " + BUTTON, QUESTIONS[3]])
+        + sum((mark_first_option(page) + to_next_page(page) for page in range(3, 10)), [])
+        + mark_first_option(10)
+        + [("question 10: Tab to ЗАВЕРШИТИ", ["Tab"], ["ЗАВЕРШИТИ " + BUTTON]),
+           ("question 10: ЗАВЕРШИТИ", ["space"], ["ЗАКРИТИ " + BUTTON, SCORE])]
+    )
+
+
+def orca_version():
+    # Away from the session's bus, where Orca would start the accessibility bus before the X server is
+    # named to it, and the bus would not name itself on the X server.
+    environment = {name: value for name, value in os.environ.items() if name != "DBUS_SESSION_BUS_ADDRESS"}
+    output = subprocess.run(["orca", "--version"], env=environment, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True, check=True).stdout
+    return int(re.search(r"(\d+)\.", output).group(1))
 
 
 class ScreenReaderTest(unittest.TestCase):
@@ -104,10 +130,10 @@ class ScreenReaderTest(unittest.TestCase):
             since = reader.speech.mark()
             with QuizWindow(server, [PROGRAM], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1") as quiz:
                 quiz.focus()
-                for step, keys, words in SESSION:
+                for step, keys, words in session():
                     if keys:
                         since = reader.speech.mark()
-                        quiz.press_only(*keys)
+                        quiz.press_only(*keys, delay_ms=KEY_DELAY_MS)
                     heard = reader.speech.wait_for(words, since, what=step)
                     print("%s: %s" % (step, " / ".join(heard)), flush=True)
                 quiz.press_only("space")
@@ -115,5 +141,8 @@ class ScreenReaderTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    (PROGRAM,) = x11test.arguments(__doc__, 1)
+    PROGRAM, qt_version = x11test.arguments(__doc__, 1)
+    SENDS_DESCRIPTION_TEXT = tuple(int(part) for part in qt_version.split(".")[:2]) >= (6, 8)
+    if orca_version() >= 48:
+        BUTTON = "button"
     x11test.run()

@@ -8,7 +8,7 @@ desktop sets it, under each style the toolkit may take from such a desktop, at 9
 
 usage: test_visible_state.py QUIZ_PROGRAM THEME SCHEME STYLE...
 
-THEME is the platform theme that hands the program the scheme (kde or qt6ct), SCHEME one of the
+THEME is the platform theme that hands the program the scheme (kde, qt5ct or qt6ct), SCHEME one of the
 schemes of quiztest.colourschemes.
 
 Every text has to stand at least 4.5:1 against what is drawn behind it, and each change a student

@@ -14,7 +14,7 @@ import subprocess
 import sys
 
 # A note: its kind, where (the component and a line), its tag and what it names.
-_NOTE = re.compile(r"^[EWIP]: \S+: (\S+)(?: (.*))?$")
+_NOTE = re.compile(r"^\s*[EWIP]: \S+: (\S+)(?: (.*))?$")
 
 
 def appstream_version():
@@ -36,16 +36,24 @@ def accepted_notes(path):
     return accepted
 
 
-def validate(path):
-    """What the validator says against the metainfo at path, but for the accepted notes (empty where
-    that is nothing), and which of the accepted notes it made."""
-    result = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net", "--explain", path],
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    accepted = accepted_notes(path)
+def _judged(command, accepted):
+    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     notes = [match.groups("") for match in map(_NOTE.match, result.stdout.splitlines()) if match]
     made = {note for note in notes if note in accepted}
     faulty = [note for note in notes if note not in accepted] or (result.returncode != 0 and not made)
     return (result.stdout if faulty else ""), made
+
+
+def validate(path):
+    """What the validator says against the metainfo at path, but for the accepted notes (empty where
+    that is nothing), and which of the accepted notes it made."""
+    return _judged(["appstreamcli", "validate", "--pedantic", "--no-net", "--explain", path], accepted_notes(path))
+
+
+def validate_tree(root, metainfo):
+    """As lintian on Debian 13 has the validator judge an unpacked package at root: what it says but
+    for the notes that the package's metainfo file draws by design, and which of those it made."""
+    return _judged(["appstreamcli", "validate-tree", "--no-net", root], accepted_notes(metainfo))
 
 
 def validation_faults(path):

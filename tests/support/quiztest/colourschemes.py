@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 """Colour schemes set the way a desktop hands them to every Qt program, in a private configuration
-folder: KDE's platform theme reads the scheme from kdeglobals, qt6ct from a scheme file of its own,
-and Windows from the registry.
+folder: KDE's platform theme reads the scheme from kdeglobals, qt5ct and qt6ct from a scheme file of
+their own, and Windows from the registry.
 
 A scheme is written as KDE writes one, as the colours of its sets (window, view, button, selection,
 tooltip); the other forms are made from those."""
@@ -15,8 +15,8 @@ import os
 BREEZE_DARK = "/usr/share/color-schemes/BreezeDark.colors"
 SETS = ("Window", "View", "Button", "Selection", "Tooltip", "Complementary", "Header")
 # The platform themes that hand a scheme over, as QT_QPA_PLATFORMTHEME names them.
-KDE, QT6CT = "kde", "qt6ct"
-THEMES = (KDE, QT6CT)
+KDE, QT5CT, QT6CT = "kde", "qt5ct", "qt6ct"
+THEMES = (KDE, QT5CT, QT6CT)
 
 
 def _colour_text(colour):

@@ -66,8 +66,8 @@ class QuizWindow(Running):
         self.press_only(*keys)
         return self.wait_for_change(before, "after %s" % " ".join(keys))
 
-    def press_only(self, *keys):
-        xdotool(self.server, "key", "--delay", "50", *keys)
+    def press_only(self, *keys, delay_ms=50):
+        xdotool(self.server, "key", "--delay", str(delay_ms), *keys)
 
     def close_by_window_manager(self):
         ask_to_close(self.screen.display, self.screen.display.create_resource_object("window", self.window))
