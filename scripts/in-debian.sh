@@ -43,9 +43,12 @@ in_root() {
 
 make_root() {
     echo "Making a Debian $release root in $root" >&2
-    rm -rf "$root"
+    rm -rf --one-file-system "$root"
     mkdir -p "$root"
-    debootstrap --variant=minbase --components=main "$suite" "$root" "$mirror" >"$root.log" 2>&1 \
+    # debootstrap mounts /proc and more inside the root; in a mount namespace of its own none of them
+    # outlives it, however it ends.
+    unshare --mount --propagation private \
+        debootstrap --variant=minbase --components=main "$suite" "$root" "$mirror" >"$root.log" 2>&1 \
         || { tail -n 40 "$root.log" >&2; exit 1; }
     rm -f "$root/etc/apt/sources.list"
     cat >"$root/etc/apt/sources.list.d/debian.sources" <<EOF
@@ -61,8 +64,6 @@ Suites: $suite-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
-    # An archive served from a fixed snapshot has Release files past their Valid-Until date.
-    printf 'Acquire::Check-Valid-Until "false";\n' >"$root/etc/apt/apt.conf.d/50check-valid-until"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     in_root apt-get update -qq
     in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
