@@ -36,9 +36,11 @@ machine_packages=(
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/legal-statistics-quiz
 root=$cache/debian-$release-$(printf '%s\n' "$suite" "$mirror" "${machine_packages[@]}" | sha256sum | cut -c1-12)
 
+# What a command inside starts with: the root's own PATH and home, and nothing of this machine's.
+root_environment=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin TERM="${TERM:-dumb}")
+
 in_root() {
-    chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        TERM="${TERM:-dumb}" "$@"
+    chroot "$root" env -i "${root_environment[@]}" "$@"
 }
 
 make_root() {
@@ -81,8 +83,8 @@ mkdir -p "$tree/build/debian-$release"
 
 # The mounts live in a mount namespace of this command's own and go with it.
 exec unshare --mount --propagation private bash -euo pipefail -c '
-    root=$1 tree=$2 build=$3
-    shift 3
+    root=$1 tree=$2 build=$3 environment=$4
+    shift 4
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
@@ -91,8 +93,7 @@ exec unshare --mount --propagation private bash -euo pipefail -c '
     mkdir -p "$root$tree"
     mount --bind "$tree" "$root$tree"
     mount --bind "$build" "$root$tree/build"
-    exec chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        TERM="${TERM:-dumb}" LANG=C.UTF-8 ${CI:+CI=$CI} \
+    exec chroot "$root" env -i $environment LANG=C.UTF-8 ${CI:+CI=$CI} \
         ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
         sh -c "cd \"\$0\" && exec \"\$@\"" "$tree" "$@"
-' in-debian "$root" "$tree" "$tree/build/debian-$release" "$@"
+' in-debian "$root" "$tree" "$tree/build/debian-$release" "${root_environment[*]}" "$@"

@@ -9,6 +9,7 @@ metainfo draws by design (accepted_notes).
 usage: python3 -m quiztest.appstream METAINFO
 """
 
+import functools
 import re
 import subprocess
 import sys
@@ -17,6 +18,7 @@ import sys
 _NOTE = re.compile(r"^\s*[EWIP]: \S+: (\S+)(?: (.*))?$")
 
 
+@functools.lru_cache(maxsize=None)
 def appstream_version():
     output = subprocess.run(["appstreamcli", "--version"], stdout=subprocess.PIPE, text=True, check=True).stdout
     return tuple(int(part) for part in re.search(r"(\d+)\.(\d+)", output).groups())
