@@ -78,7 +78,15 @@ if [ ! -f "$root/.root-complete" ]; then
     "$tree/scripts/install-packages.sh" debootstrap
     make_root
 fi
+# The network is this machine's: its name servers, and the certificate authorities it adds to Debian's,
+# which a proxy between it and the world may need (npm's registry is reached over https).
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+authorities=/usr/local/share/ca-certificates
+if [ -d $authorities ] && ! diff -qr $authorities "$root$authorities" >/dev/null 2>&1; then
+    rm -rf "$root$authorities"
+    cp -r $authorities "$root$authorities"
+    in_root update-ca-certificates --fresh >/dev/null
+fi
 mkdir -p "$tree/build/debian-$release"
 
 # The mounts live in a mount namespace of this command's own and go with it.
