@@ -55,6 +55,7 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site.stamp
             -DPROGRAM_DIR=${PROJECT_BINARY_DIR}
             -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DTARGET=legal-statistics-quiz
+            -DEXPORT_NAME=$<TARGET_PROPERTY:legal-statistics-quiz,QT_WASM_EXPORT_NAME>
             "-DTITLE=${quiz_web_title}"
             -DWIDTH=${quiz_web_width}
             -DHEIGHT=${quiz_web_height}

@@ -15,7 +15,7 @@ set(QUIZ_WEB_TITLE "${TITLE}")
 set(QUIZ_WEB_WIDTH ${WIDTH})
 set(QUIZ_WEB_HEIGHT ${HEIGHT})
 set(QUIZ_WEB_TARGET ${TARGET})
-file(SIZE ${SITE_DIR}/${TARGET}.js QUIZ_WEB_JS_BYTES)
+set(QUIZ_WEB_EXPORT_NAME ${EXPORT_NAME})
 file(SIZE ${SITE_DIR}/${TARGET}.wasm QUIZ_WEB_WASM_BYTES)
 configure_file(${SOURCE_DIR}/web/index.html.in ${SITE_DIR}/index.html @ONLY)
 

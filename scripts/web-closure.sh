@@ -5,12 +5,12 @@
 # SPDX-License-Identifier: MIT
 
 # Installs the Closure Compiler that emscripten's --closure runs, which Debian packages only in a
-# version too old for its emscripten, from npm at the version that emscripten (3.1.6) was released
-# with, into the cache beside the toolkits, and prints the path of its command.
+# version too old for its emscripten, from npm at the version that Debian 13's emscripten (3.1.69)
+# names in its package.json, into the cache beside the toolkits, and prints the path of its command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-version=20220104.0.0
+version=20240317.0.0
 folder=${XDG_CACHE_HOME:-$HOME/.cache}/legal-statistics-quiz/closure-compiler-$version
 command=$folder/node_modules/.bin/google-closure-compiler
 if [ ! -x "$command" ]; then

@@ -4,55 +4,85 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Builds Debian's qt6-base for WebAssembly with Debian's emscripten, once, into the cache of
-# toolkit-cache.sh, and prints the folder it is installed in.
+# Builds Debian 13's qt6-base for WebAssembly with Debian 13's emscripten, once, into the cache of
+# toolkit-cache.sh, and prints the folder it is installed in. Runs on Debian 13, where web.sh takes
+# it: from Qt 6.5 on, widgets are drawn without WebGL.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The host tools (moc, rcc, uic) come from qt6-base-dev and must match the source exactly.
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# The host tools (moc, rcc, uic) come from qt6-base-dev-tools and must match the source exactly.
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 host_cmake_dir=$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")
 host_cmake_dir=$(dirname "$host_cmake_dir")
 emscripten_root=/usr/share/emscripten
 emscripten_version=$(cat "$emscripten_root/emscripten-version.txt")
 
-# Everything past the first line is left out to shrink what a student downloads: modules and
-# features the quiz never uses, and size over speed (which also drops WebAssembly SIMD, so that
-# older browsers run it too).
+# Everything past the first line is left out to shrink what a student downloads: modules, widgets,
+# formats and features the quiz never uses (README.md gives what each saves), and size over speed
+# (which also drops WebAssembly SIMD, so that older browsers run it too). The wasm platform itself
+# needs regularexpression.
 options=(
-    -platform wasm-emscripten -qt-host-path /usr -static -release -no-feature-thread
+    -platform wasm-emscripten -qt-host-path /usr -static -release -no-feature-thread -nomake examples -nomake tests
     -optimize-size -no-feature-sse2
     -no-dbus -no-feature-network -no-feature-sql -no-feature-testlib -no-feature-concurrent -no-feature-xml
     -no-feature-printsupport -no-feature-jpeg -no-feature-gif -no-feature-ico
     -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
     -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog -no-feature-wizard
     -no-feature-calendarwidget -no-feature-mdiarea -no-feature-pdf -no-feature-vulkan
+    -no-feature-mimetype -no-feature-treeview -no-feature-tableview -no-feature-listview -no-feature-columnview
+    -no-feature-combobox -no-feature-fontcombobox -no-feature-spinbox -no-feature-datetimeedit
+    -no-feature-textedit -no-feature-graphicsview -no-feature-dockwidget -no-feature-tabbar -no-feature-tabwidget
+    -no-feature-toolbox -no-feature-splitter -no-feature-dial -no-feature-lcdnumber -no-feature-progressbar
+    -no-feature-messagebox -no-feature-inputdialog -no-feature-progressdialog -no-feature-errormessage
+    -no-feature-dialogbuttonbox -no-feature-keysequenceedit -no-feature-undocommand -no-feature-completer
+    -no-feature-splashscreen -no-feature-statusbar -no-feature-sizegrip -no-feature-systemtrayicon
+    -no-feature-commandlinkbutton -no-feature-syntaxhighlighter -no-feature-imageformat_bmp
+    -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-movie -no-feature-sessionmanager
+    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
+    -no-feature-menubar -no-feature-toolbar -no-feature-contextmenu
+    -no-feature-lineedit -no-feature-rubberband
+    -no-feature-whatsthis -no-feature-tooltip -no-feature-standarditemmodel
+    -no-feature-proxymodel -no-feature-stringlistmodel -no-feature-filesystemmodel -no-feature-groupbox
+    -no-feature-formlayout -no-feature-buttongroup -no-feature-checkbox -no-feature-picture
+    -no-feature-image_heuristic_mask -no-feature-image_text -no-feature-desktopservices -no-feature-effects
+    -no-feature-fscompleter -no-feature-datawidgetmapper -no-feature-textbrowser -no-feature-animation
 )
 
-# The toolkit's own DejaVu and Vera faces are dead weight once the program brings PT Sans: a
-# sixth of the download.
+# Two changes to the source, each checked to have taken. The toolkit's own DejaVu faces are dead
+# weight once the program brings PT Sans: a sixth of the download. And the quiz speaks to screen
+# readers through the page's live region, in Ukrainian; the toolkit's own accessibility layer would
+# put an English "Enable Screen Reader" button in every reader's tree, and once on, radio buttons
+# without names.
+wasm_platform=src/plugins/platforms/wasm
 drop_own_fonts='/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)/d'
+drop_enable_button='s/QWasmAccessibility::addAccessibilityEnableButton(window());/{}/'
 
 source scripts/toolkit-cache.sh
-toolkit_cache wasm "${version%%+*}" "$version" "$emscripten_version" "${options[@]}" "$drop_own_fonts"
+toolkit_cache wasm "${version%%+*}" "$version" "$emscripten_version" "${options[@]}" "$drop_own_fonts" \
+    "$drop_enable_button"
 prefix=$toolkit_dir/install
 work=$toolkit_dir/work
 bash scripts/debian-source.sh qt6-base "$version" "$work"
-sed -i "$drop_own_fonts" "$work/source/src/plugins/platforms/wasm/CMakeLists.txt"
-if grep -q '"wasmfonts"' "$work/source/src/plugins/platforms/wasm/CMakeLists.txt"; then
-    echo "The toolkit's font resource is declared differently now; look at $drop_own_fonts again" >&2
-    exit 1
-fi
 
-# Qt 6.4 wants an emsdk folder, for its own build and for every program built with it; Debian's
-# emscripten is laid out differently, so one stands in, kept beside the toolkit.
+# patch_source FILE SED_SCRIPT PATTERN: edits a file of the source, and stops where PATTERN is still in it.
+patch_source() {
+    sed -i "$2" "$work/source/$1"
+    if grep -qF "$3" "$work/source/$1"; then
+        echo "$1 reads differently now; look at $2 again" >&2
+        exit 1
+    fi
+}
+patch_source "$wasm_platform/CMakeLists.txt" "$drop_own_fonts" '"wasmfonts"'
+patch_source "$wasm_platform/qwasmwindow.cpp" "$drop_enable_button" 'addAccessibilityEnableButton'
+
+# Qt wants an emsdk folder, for its own build and for every program built with it: the version it
+# asks of $EMSDK/upstream/emscripten/emcc, emscripten's CMake files there, and those run em-config
+# beside themselves. Debian's emscripten is laid out differently, so a folder stands in, kept beside
+# the toolkit, whose upstream/emscripten is Debian's.
 emsdk=$toolkit_dir/emsdk
-mkdir -p "$emsdk/upstream/emscripten"
+mkdir -p "$emsdk/upstream"
 echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$emsdk/.emscripten"
-for tool in emcc em++ emar emranlib; do
-    ln -s "/usr/bin/$tool" "$emsdk/upstream/emscripten/$tool"
-done
-ln -s "$emscripten_root/cmake" "$emsdk/upstream/emscripten/cmake"
+ln -s "$emscripten_root" "$emsdk/upstream/emscripten"
 
 build_toolkit() {
     mkdir -p "$work/build"

@@ -4,16 +4,26 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Builds the quiz for WebAssembly and writes a static site to build/web/, then plays it in headless
-# Chromium (the web preset's test). The toolkit is built once into a cache outside the work tree
-# (scripts/web-toolkit.sh).
+# Builds the quiz for WebAssembly and writes a static site to build/web/, then plays it in Chromium,
+# Firefox and WebKitGTK (the web preset's tests). The toolkit is built once into a cache outside the
+# work tree (scripts/web-toolkit.sh). All of it runs on Debian 13, whose Qt draws without WebGL: on
+# another release, in a root of Debian 13 (scripts/in-debian.sh), from which the site is copied back.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if [ "$(. /etc/os-release && echo "$VERSION_ID")" != 13 ]; then
+    bash scripts/in-debian.sh 13 bash scripts/web.sh
+    rm -rf build/web build/web-screenshots
+    cp -a build/debian-13/web build/debian-13/web-screenshots build/
+    echo "Site copied to build/web/ from the Debian 13 root's build/debian-13/web/"
+    exit
+fi
+
 packages=(
-    emscripten qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev xz-utils
-    fonts-paratype chromium python3 python3-websocket python3-pil gzip librsvg2-bin
-    binaryen python3-fonttools brotli python3-brotli
+    emscripten binaryen qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev xz-utils
+    fonts-paratype python3 python3-pil gzip librsvg2-bin python3-fonttools brotli python3-brotli
+    chromium python3-websocket firefox-esr gir1.2-webkit2-4.1 gir1.2-gtk-3.0 python3-gi python3-gi-cairo
+    xvfb xdotool x11-xserver-utils
 )
 scripts/install-packages.sh "${packages[@]}"
 

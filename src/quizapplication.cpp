@@ -8,7 +8,6 @@
 #ifdef Q_OS_WASM
 #include "bundledfonts.h"
 #include "webaccessibility.h"
-#include "webpixelratio.h"
 #endif
 
 #include <QEvent>
@@ -40,7 +39,6 @@ QuizApplication::QuizApplication(int &argc, char **argv)
 #ifdef Q_OS_WASM
     if (!useBundledFonts())
         qWarning("The bundled PT Sans could not be loaded; texts may not fit their boxes.");
-    installEventFilter(new WebPixelRatio(this));
     installEventFilter(new WebAccessibility(this));
 #endif
     // The style sheets ask for Trebuchet MS; where it is missing, PT Sans keeps every text inside its box.

@@ -20,24 +20,30 @@ UP = 750000 // 8
 LATENCY_MS = 150
 CPU_SLOWDOWN = 4
 
-# Notes when the toolkit first draws into the canvas; the browser shows that frame at its next paint.
-FIRST_DRAW = """
+# Notes when the page reaches each step of its start, in ms from the navigation: the program compiled
+# (the browser compiles while the download goes on), the toolkit started (the loading line gives way
+# before the program's main runs), the toolkit's first drawing into the window's canvas, which puts the
+# window's pixels into its 2D context, and the browser's next paint, which shows it.
+MILESTONES = """
 (() => {
-  const getContext = HTMLCanvasElement.prototype.getContext;
-  HTMLCanvasElement.prototype.getContext = function (...args) {
-    const context = getContext.apply(this, args);
-    if (context && this.id === 'qtcanvas' && !context.quizWatched) {
-      context.quizWatched = true;
-      for (const name of ['drawArrays', 'drawElements']) {
-        const draw = context[name].bind(context);
-        context[name] = (...drawArgs) => {
-          if (window.quizFirstDraw === undefined)
-            requestAnimationFrame(() => { window.quizFirstDraw = performance.now(); });
-          return draw(...drawArgs);
-        };
-      }
+  const steps = window.quizSteps = {};
+  const note = name => { if (steps[name] === undefined) steps[name] = performance.now(); };
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const instantiate = WebAssembly[name];
+    WebAssembly[name] = (...args) => instantiate(...args).then(result => { note('compiled'); return result; });
+  }
+  new MutationObserver(() => {
+    const status = document.getElementById('status');
+    if (status && status.style.display === 'none')
+      note('started');
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['style'] });
+  const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    if (steps.drawn === undefined && this.canvas.classList.contains('qt-window-content')) {
+      note('drawn');
+      requestAnimationFrame(() => note('shown'));
     }
-    return context;
+    return putImageData.apply(this, args);
   };
 })();
 """
@@ -56,19 +62,21 @@ def main():
     server = SiteServer(site)
     chromium = Chromium(1280, 720)
     try:
-        chromium.run_on_every_page(FIRST_DRAW)
+        chromium.run_on_every_page(MILESTONES)
         chromium.throttle(download=DOWN, upload=UP, latency=LATENCY_MS)
         chromium.send("Emulation.setCPUThrottlingRate", {"rate": CPU_SLOWDOWN})
         chromium.navigate(server.url)
-        first_frame = wait_until(lambda: chromium.evaluate("window.quizFirstDraw"), "the window's first frame",
-                                 300, 0.5)
+        steps = wait_until(lambda: chromium.evaluate("window.quizSteps.shown && window.quizSteps"),
+                           "the window's first frame", 300, 0.5)
         wasm = arrived(chromium, "legal-statistics-quiz.wasm")
         lines = [
             "Network %.1f Mbit/s down, %d ms latency; processor slowed %d times; served with static compression."
             % (DOWN * 8 / 1e6, LATENCY_MS, CPU_SLOWDOWN),
             "The program arrived after %.1f s (%d bytes over the network, %d unpacked)." % (
                 wasm[0] / 1000, wasm[1], wasm[2]),
-            "The window's first frame came %.1f s after the navigation." % (first_frame / 1000),
+            "Compiled at %.1f s, the toolkit started at %.1f s, drew the window at %.1f s." % (
+                steps["compiled"] / 1000, steps["started"] / 1000, steps["drawn"] / 1000),
+            "The window's first frame came %.1f s after the navigation." % (steps["shown"] / 1000),
         ]
         with open(report, "w", encoding="utf-8") as f:
             f.write("\n".join(lines) + "\n")

@@ -12,17 +12,16 @@ import re
 import sys
 import unittest
 
-from quiztest.browser import Chromium, Device, SiteServer
+from quiztest.browser import WEBGL_AVAILABLE, Chromium, Device, SiteServer
 from quiztest.quizfacts import KEY_ROWS, OPTIONS, QUESTIONS, TITLE, score
-from quiztest.quizlayout import (BACK, CLOSE, CORRECT_ANSWERS_BOX, COUNT_BOX, FINISH, HEIGHT, NEXT, OUT_OF_TEN_BOX,
-                                 QUESTION_BOX, WIDTH, WINDOW_COLOUR, button_box, centre, option_box, radio_box)
+from quiztest.quizlayout import (CORRECT_ANSWERS_BOX, COUNT_BOX, HEIGHT, OUT_OF_TEN_BOX, QUESTION_BOX, WIDTH,
+                                 option_box, radio_box)
 from quiztest.waiting import wait_until
+from quiztest.webquiz import (BUTTON_BACK, BUTTON_CLOSE, BUTTON_FINISH, BUTTON_NEXT, CANVAS, STARTED, Quiz,
+                              differing_tiles, glyphs, ink_columns, is_blue, width)
 
 SITE = None
 SCREENSHOTS = None
-
-BUTTON_BACK, BUTTON_NEXT, BUTTON_FINISH, BUTTON_CLOSE = (button_box(c) for c in (BACK, NEXT, FINISH, CLOSE))
-
 
 LAPTOP = Device("laptop", 1280, 720)
 PHONE_UPRIGHT = Device("phone upright", 360, 740, 3, mobile=True)
@@ -38,167 +37,10 @@ FITTING_DEVICES = [
 FIT_MARGIN = 4
 
 
-class Quiz:
-    """The quiz's window inside the page, in window coordinates, at whatever scale the page shows it."""
-
-    def __init__(self, chromium, url=None, device=None):
-        """Opens the page at url, or takes the window of the page already open."""
-        self.chromium = chromium
-        self.touch = bool(device and device.mobile)
-        if url:
-            chromium.navigate(url)
-        wait_until(lambda: chromium.evaluate("document.readyState") == "complete", "the page's loading", 60, 0.1)
-        self.origin = None
-        wait_until(self._window_drawn, "the window's first frame", 60, 0.1)
-        self.shot = self.settle()
-
-    def measure(self):
-        """Where the canvas is in CSS pixels from the top left of what the screen shows, the page's scale
-        and the device pixels to each CSS pixel at a scale of 1; None while the canvas is hidden."""
-        return self.chromium.evaluate(
-            "(() => { const c = document.getElementById('qtcanvas');"
-            " if (!c || c.style.display === 'none') return null;"
-            " const r = c.getBoundingClientRect(), v = window.visualViewport;"
-            " return [r.left - v.offsetLeft, r.top - v.offsetTop, r.width, r.height, v.scale,"
-            "         window.devicePixelRatio]; })()")
-
-    def _window_drawn(self):
-        measured = self.measure()
-        if not measured:
-            return False
-        self.css_box, self.scale, self.ratio = measured[:4], measured[4], measured[5]
-        # On the screen, in CSS pixels at a scale of 1, as a device's size is given.
-        self.box = tuple(v * self.scale for v in self.css_box)
-        self.origin = (round(self.box[0]), round(self.box[1]))
-        self.canvas_size = (round(self.box[2]), round(self.box[3]))
-        return self._is_blue(self.window_shot().pixel(5, HEIGHT - 10))
-
-    @staticmethod
-    def _is_blue(rgb):
-        return all(abs(a - b) <= 3 for a, b in zip(rgb, WINDOW_COLOUR))
-
-    def screen_box(self):
-        """The window's box in the screenshot's pixels."""
-        return tuple(round(v * self.ratio) for v in self.box)
-
-    def window_shot(self):
-        """The window as the screen shows it, brought to its own size if the page scales it."""
-        x, y, w, h = self.screen_box()
-        shot = self.chromium.screenshot().crop(x, y, w, h)
-        return shot if (w, h) == (WIDTH, HEIGHT) else shot.scaled(WIDTH, HEIGHT)
-
-    def settle(self):
-        """The window once two frames 50 ms apart agree, that is once a repaint begun has ended.
-
-        Two alike frames say nothing about a click the page has not handled yet: click waits for
-        the change it brings first."""
-        frames = [self.window_shot()]
-
-        def still():
-            frames.append(self.window_shot())
-            return frames[-1] if frames[-1] == frames[-2] else None
-
-        return wait_until(still, "a still window", 10)
-
-    def follow(self, device):
-        """Takes the window again where the page shows it now the screen is the device's."""
-        wait_until(lambda: self._window_drawn() and abs(self.ratio - device.scale) < 0.001,
-                   "the window on the %s" % device.name, 10, 0.1)
-        self.shot = self.settle()
-
-    def click(self, box):
-        """Clicks (or taps) the middle of box and returns the window once it has changed and settled."""
-        before = self.shot
-        self._press(box)
-        wait_until(lambda: self.window_shot() != before, "a change in the window after a click at %s" % (box,), 10)
-        self.shot = self.settle()
-        return self.shot
-
-    def click_only(self, box):
-        """Clicks the middle of box where nothing is to change, and returns the window once still."""
-        self._press(box)
-        self.shot = self.settle()
-        return self.shot
-
-    def _press(self, box):
-        """Input events land in CSS pixels, as the page lays them out."""
-        x, y = centre(box)
-        left, top, width, height = self.css_box
-        at = (left + x * width / WIDTH, top + y * height / HEIGHT)
-        if self.touch:
-            self.chromium.tap(*at)
-        else:
-            self.chromium.click(*at)
-
-    def button_shown(self, box):
-        x, y, w, h = box
-        return not all(self._is_blue(self.shot.pixel(x + dx, y + h // 2)) for dx in range(2, w - 2, 4))
-
-    def question(self):
-        return self.shot.crop(*QUESTION_BOX)
-
-    def radio(self, row):
-        return self.shot.crop(*radio_box(row))
-
-
-def differing_tiles(shot, reference, size=15, tolerance=40):
-    """The tiles of a window whose average colour is off the reference's by more than tolerance."""
-    tiles = []
-    for y in range(0, HEIGHT, size):
-        for x in range(0, WIDTH, size):
-            box = (x, y, min(size, WIDTH - x), min(size, HEIGHT - y))
-            colours = zip(shot.crop(*box).mean_colour(), reference.crop(*box).mean_colour())
-            if max(abs(a - b) for a, b in colours) > tolerance:
-                tiles.append(box[:2])
-    return tiles
-
-
 def mark_and_move_on(quiz):
     """Marks an option of the first question and moves on: what repaints the stack and the buttons only."""
     quiz.click(radio_box(2))
     quiz.click(BUTTON_NEXT)
-
-
-def ink_columns(shot, box, background_x):
-    """For each column of a label on the light stack, whether dark text covers some pixel of it."""
-    x, y, w, h = box
-    columns = []
-    for i in range(w):
-        columns.append(any(shot.pixel(x + i, y + j)[0] < shot.pixel(background_x, y + j)[0] * 0.5
-                           for j in range(h)))
-    return columns
-
-
-def glyphs(shot, box, background_x):
-    """The label's glyphs, left to right, each as the set of its dark pixels relative to its top left."""
-    x, y, w, h = box
-    columns = ink_columns(shot, box, background_x)
-    runs, start = [], None
-    for i, inked in enumerate(columns + [False]):
-        if inked and start is None:
-            start = i
-        elif not inked and start is not None:
-            runs.append((start, i))
-            start = None
-    found = []
-    for a, b in runs:
-        dark = [(i - a, j) for i in range(a, b) for j in range(h)
-                if shot.pixel(x + i, y + j)[0] < shot.pixel(background_x, y + j)[0] * 0.5]
-        top = min(j for _, j in dark)
-        found.append(frozenset((i, j - top) for i, j in dark))
-    return found
-
-
-def width(glyph):
-    return max(i for i, _ in glyph) + 1
-
-
-def similar(a, b):
-    """Whether two glyphs have one shape, forgiving the pixel that a fractional position moves."""
-    def covered(glyph, by):
-        near = sum(1 for i, j in glyph if any((i + di, j + dj) in by for di in (-1, 0, 1) for dj in (-1, 0, 1)))
-        return near >= 0.9 * len(glyph)
-    return abs(width(a) - width(b)) <= 1 and covered(a, b) and covered(b, a)
 
 
 class BrowserTest(unittest.TestCase):
@@ -219,29 +61,9 @@ class BrowserTest(unittest.TestCase):
             self.chromium.emulate(device)
             self.addCleanup(self.chromium.emulate, self.chromium.default_device)
         self.chromium.forget(url)
-        quiz = Quiz(self.chromium, url, device)
+        quiz = Quiz(self.chromium, url, touch=bool(device and device.mobile))
         self.addCleanup(lambda: self.assertEqual([], self.chromium.console_errors()))
         return quiz
-
-    def play(self, quiz, plan):
-        """Marks plan[i] (None for none) on question i + 1, moving with ДАЛІ, then presses ЗАВЕРШИТИ."""
-        for number, choice in enumerate(plan, start=1):
-            if choice is not None:
-                quiz.click(radio_box(choice))
-            quiz.click(BUTTON_NEXT if number < len(plan) else BUTTON_FINISH)
-
-    def read_count(self, quiz):
-        """The score on the results page, read against the digits of 'З 10.' beside it."""
-        shot = quiz.shot
-        out_of_ten = glyphs(shot, OUT_OF_TEN_BOX, 246)
-        self.assertEqual(4, len(out_of_ten), "'З 10.' should show four glyphs")
-        digits = {"1": out_of_ten[1], "0": out_of_ten[2]}
-        read = ""
-        for glyph in glyphs(shot, COUNT_BOX, 246):
-            matches = [d for d, template in digits.items() if similar(glyph, template)]
-            self.assertEqual(1, len(matches), "the count shows a glyph that is neither 1 nor 0")
-            read += matches[0]
-        return read
 
     def test_page_loads_titled_as_the_window(self):
         quiz = self.open_quiz()
@@ -252,7 +74,7 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual("none", self.chromium.evaluate("document.getElementById('status').style.display"),
                          "the loading line gives way to the window")
         # A phone's keyboard stays away from a canvas the browser must keep editable for the clipboard.
-        self.assertEqual("none", self.chromium.evaluate("document.getElementById('qtcanvas').getAttribute('inputmode')"))
+        self.assertEqual("none", self.chromium.evaluate(CANVAS + ".inputMode"))
 
     def test_loading_line_counts_what_has_arrived(self):
         self.chromium.run_on_every_page(
@@ -285,20 +107,20 @@ class BrowserTest(unittest.TestCase):
         self.assertLessEqual(top + height, device.height + 0.5)
         largest = min(1, device.width / (WIDTH + 2 * FIT_MARGIN), device.height / (HEIGHT + 2 * FIT_MARGIN))
         self.assertAlmostEqual(largest, width / WIDTH, delta=0.02, msg="the window is not shown as large as fits")
-        rendered = self.chromium.evaluate("document.getElementById('qtcanvas').width")
+        rendered = self.chromium.evaluate(CANVAS + ".width")
         self.assertAlmostEqual(width * quiz.ratio, rendered, delta=2,
                                msg="the toolkit draws the window at another scale than the screen shows it")
         shot = quiz.settle()
         for corner in ((1, 1), (WIDTH - 2, 1), (1, HEIGHT - 2), (WIDTH - 2, HEIGHT - 2)):
-            self.assertTrue(Quiz._is_blue(shot.pixel(*corner)), "window corner %s" % (corner,))
+            self.assertTrue(is_blue(shot.pixel(*corner)), "window corner %s" % (corner,))
 
     def test_whole_window_shows_and_plays_on_each_device(self):
         for device in FITTING_DEVICES:
             with self.subTest(device=device.name):
                 quiz = self.open_quiz(device)
                 self.assert_whole_window_on_screen(quiz, device)
-                self.play(quiz, KEY_ROWS)
-                self.assertEqual("10", self.read_count(quiz))
+                quiz.play(KEY_ROWS)
+                self.assertEqual("10", quiz.count())
                 if SCREENSHOTS:
                     name = "results-%s.png" % re.sub(r"\W+", "-", device.name.replace("'", ""))
                     self.chromium.screenshot().save(os.path.join(SCREENSHOTS, name))
@@ -319,8 +141,7 @@ class BrowserTest(unittest.TestCase):
         self.addCleanup(lambda: self.assertEqual([], self.chromium.console_errors()))
         self.chromium.forget(self.server.url)
         self.chromium.navigate(self.server.url)
-        wait_until(lambda: self.chromium.evaluate("typeof qtLoader !== 'undefined' && qtLoader.status") == "Running",
-                   "the quiz's start", 60, 0.1)
+        wait_until(lambda: self.chromium.evaluate(STARTED), "the quiz's start", 60, 0.1)
         self.assertTrue(self.notice_covers_the_screen(), "the notice does not cover the upright screen")
         self.assertEqual(1, self.chromium.evaluate("window.visualViewport.scale"), "the notice is not shown at its size")
         self.assertIn("Поверніть телефон", self.chromium.evaluate("document.getElementById('turn').textContent"))
@@ -329,15 +150,15 @@ class BrowserTest(unittest.TestCase):
 
         self.chromium.emulate(PHONE_SIDEWAYS)
         wait_until(lambda: not self.notice_covers_the_screen(), "the notice's leaving", 10)
-        quiz = Quiz(self.chromium, device=PHONE_SIDEWAYS)
+        quiz = Quiz(self.chromium, touch=True)
         self.assert_whole_window_on_screen(quiz, PHONE_SIDEWAYS)
         # Turning changed the pixel ratio: the window must be drawn whole, not just where it changes.
         mark_and_move_on(quiz)
         off = differing_tiles(quiz.shot, reference.shot)
         self.assertEqual([], off, "%d tiles of 15 px differ from the window on a laptop" % len(off))
         quiz.click(BUTTON_BACK)
-        self.play(quiz, KEY_ROWS)
-        self.assertEqual("10", self.read_count(quiz))
+        quiz.play(KEY_ROWS)
+        self.assertEqual("10", quiz.count())
 
     def test_window_sits_at_its_own_size_at_the_top_of_the_page(self):
         quiz = self.open_quiz()
@@ -346,12 +167,37 @@ class BrowserTest(unittest.TestCase):
         page_width = self.chromium.evaluate("document.documentElement.clientWidth")
         self.assertLessEqual(abs(quiz.origin[0] - (page_width - WIDTH) / 2), 1)
         for corner in ((1, 1), (WIDTH - 2, 1), (1, HEIGHT - 2), (WIDTH - 2, HEIGHT - 2)):
-            self.assertTrue(Quiz._is_blue(quiz.shot.pixel(*corner)), "window corner %s" % (corner,))
+            self.assertTrue(is_blue(quiz.shot.pixel(*corner)), "window corner %s" % (corner,))
         whole = self.chromium.screenshot()
         below = whole.pixel(quiz.origin[0] + 5, quiz.origin[1] + HEIGHT + 5)
-        self.assertFalse(Quiz._is_blue(below), "the window reaches past its height")
+        self.assertFalse(is_blue(below), "the window reaches past its height")
         if SCREENSHOTS:
             whole.save(os.path.join(SCREENSHOTS, "question.png"))
+
+    def test_plays_without_webgl_and_with_it(self):
+        for name, webgl in (("without WebGL", False), ("with WebGL drawn in software", True)):
+            with self.subTest(browser=name):
+                chromium = self.chromium if not webgl else Chromium(webgl=True)
+                if webgl:
+                    self.addCleanup(chromium.close)
+                self.assertEqual(webgl, chromium.evaluate(WEBGL_AVAILABLE))
+                chromium.forget(self.server.url)
+                quiz = Quiz(chromium, self.server.url)
+                quiz.play(KEY_ROWS)
+                self.assertEqual("10", quiz.count())
+                self.assertEqual([], chromium.console_errors())
+
+    def test_dark_colour_scheme_draws_the_window_as_in_light(self):
+        reference = self.open_quiz()
+        mark_and_move_on(reference)
+        dark = [{"name": "prefers-color-scheme", "value": "dark"}]
+        self.chromium.send("Emulation.setEmulatedMedia", {"features": dark})
+        self.addCleanup(self.chromium.send, "Emulation.setEmulatedMedia", {"features": []})
+        self.assertTrue(self.chromium.evaluate("matchMedia('(prefers-color-scheme: dark)').matches"))
+        quiz = self.open_quiz()
+        mark_and_move_on(quiz)
+        off = differing_tiles(quiz.shot, reference.shot)
+        self.assertEqual([], off, "%d tiles of 15 px differ from the window in the light scheme" % len(off))
 
     def test_answer_plans_give_their_count(self):
         right = KEY_ROWS
@@ -365,8 +211,8 @@ class BrowserTest(unittest.TestCase):
         for name, plan, expected in plans:
             with self.subTest(plan=name):
                 quiz = self.open_quiz()
-                self.play(quiz, plan)
-                self.assertEqual(expected, self.read_count(quiz))
+                quiz.play(plan)
+                self.assertEqual(expected, quiz.count())
                 if SCREENSHOTS and name == "all right":
                     self.chromium.screenshot().save(os.path.join(SCREENSHOTS, "results.png"))
 
@@ -384,8 +230,16 @@ class BrowserTest(unittest.TestCase):
         self.chromium.throttle(offline=True)
         self.addCleanup(self.chromium.throttle)
         quiz = Quiz(self.chromium, server.url)
-        self.play(quiz, KEY_ROWS)
-        self.assertEqual("10", self.read_count(quiz))
+        quiz.play(KEY_ROWS)
+        self.assertEqual("10", quiz.count())
+
+    def assert_one_page_in_ukrainian(self, tree):
+        """The page speaks through its live region alone: none of the toolkit's own controls, named or not,
+        and no word in another language."""
+        self.assertEqual([], [(role, name) for role, name in tree if role in ("button", "radio", "textbox")],
+                         "the toolkit's controls stand in the accessibility tree")
+        latin = {word for _, name in tree if name for word in re.findall("[A-Za-z]+", name)}
+        self.assertEqual({"Tab"}, latin, "the accessibility tree holds words in Latin letters but the key's name")
 
     def test_screen_reader_hears_the_focused_option_its_state_and_the_question(self):
         """What the browser's tree holds after each key, as Orca says it on the desktop, in the page's language."""
@@ -400,13 +254,14 @@ class BrowserTest(unittest.TestCase):
         ]
         tree = self.chromium.accessibility_tree()
         self.assertIn("application", [role for role, name in tree if name and name.startswith("Тест. Tab")],
-                      "the canvas does not tell its keys")
+                      "the window does not tell its keys")
         self.assertIn("status", [role for role, _ in tree], "the page has no live region")
         for step, key, heard in steps:
             with self.subTest(step=step):
                 self.chromium.press(key)
                 wait_until(lambda: ("StaticText", heard) in self.chromium.accessibility_tree(),
                            "%r in the accessibility tree" % heard, 10, 0.1)
+                self.assert_one_page_in_ukrainian(self.chromium.accessibility_tree())
         with self.subTest(step="ЗАВЕРШИТИ, the rest answered right by mouse"):
             quiz.shot = quiz.settle()
             for number in range(2, QUESTIONS + 1):
@@ -426,7 +281,7 @@ class BrowserTest(unittest.TestCase):
             with self.subTest(device=device.name):
                 quiz = self.open_quiz(LAPTOP)
                 self.chromium.emulate(device)
-                quiz.follow(device)
+                quiz.follow(device.scale, "the window on the %s" % device.name)
                 mark_and_move_on(quiz)
                 off = differing_tiles(quiz.shot, reference.shot)
                 if SCREENSHOTS:
@@ -477,7 +332,7 @@ class BrowserTest(unittest.TestCase):
             quiz.click(BUTTON_NEXT)
             quiz.click(radio_box(KEY_ROWS[number - 1]))
         quiz.click(BUTTON_FINISH)
-        self.assertEqual("10", self.read_count(quiz))
+        self.assertEqual("10", quiz.count())
         results = quiz.shot
         quiz.click_only(BUTTON_BACK)
         quiz.click_only(BUTTON_FINISH)
@@ -505,7 +360,7 @@ class BrowserTest(unittest.TestCase):
                 self.assertFalse(ink_columns(shot, box, 246)[-1], "text reaches the right edge")
         # "10" fills its box to the last column, so its digits are held to the width of those in "З 10.".
         with self.subTest(label="count"):
-            self.assertEqual("10", self.read_count(quiz))
+            self.assertEqual("10", quiz.count())
             out_of_ten = glyphs(shot, OUT_OF_TEN_BOX, 246)
             count = glyphs(shot, COUNT_BOX, 246)
             for digit, template in zip(count, out_of_ten[1:3]):

@@ -16,8 +16,9 @@ import unittest
 import brotli
 
 SITE = None
-# What the site may weigh as a server with static gzip compression sends it.
-BUDGET_WITH_GZIP = 3600000
+# What the site may weigh as a server with static compression sends it, with gzip and with brotli.
+BUDGET_WITH_GZIP = 2900000
+BUDGET_WITH_BROTLI = 2350000
 PACKED = (".gz", ".br")
 
 
@@ -48,6 +49,7 @@ class SiteSizeTest(unittest.TestCase):
             print("%-28s %10d %10d %10d" % (name, *sizes))
         print("%-28s %10d %10d %10d" % ("the site", *totals))
         self.assertLessEqual(totals[1], BUDGET_WITH_GZIP, "the site outgrows its budget with gzip")
+        self.assertLessEqual(totals[2], BUDGET_WITH_BROTLI, "the site outgrows its budget with brotli")
 
 
 def main():

@@ -2,13 +2,18 @@
 #
 # SPDX-License-Identifier: MIT
 
-# The browser build's tests: the site played in headless Chromium on the host, what it weighs, and how
-# long a slow phone waits for its first frame (a measurement, alone so that nothing else slows it).
+# The browser build's tests: the site played in headless Chromium, and in Firefox and WebKitGTK, what it
+# weighs, and how long a slow phone waits for its first frame (a measurement, alone so that nothing
+# else slows it).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME browser
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_browser.py ${QUIZ_WEB_SITE_DIR}
                  ${QUIZ_WEB_SCREENSHOT_DIR})
 set_tests_properties(browser PROPERTIES LABELS web TIMEOUT 900
+                     ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
+add_test(NAME browser_engines
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_engines.py ${QUIZ_WEB_SITE_DIR})
+set_tests_properties(browser_engines PROPERTIES LABELS web TIMEOUT 600
                      ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
 add_test(NAME site_size
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_site_size.py ${QUIZ_WEB_SITE_DIR})

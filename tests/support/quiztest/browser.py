@@ -89,19 +89,25 @@ def find_chromium():
     raise RuntimeError("no chromium on PATH; set CHROMIUM to its path")
 
 
-class Chromium:
-    """One headless browser with one page, spoken to over the DevTools protocol."""
+WEBGL_AVAILABLE = "!!document.createElement('canvas').getContext('webgl')"
 
-    def __init__(self, width=1000, height=600):
+
+class Chromium:
+    """One headless browser with one page, spoken to over the DevTools protocol.
+
+    Without webgl the page has no WebGL, as on a student's machine whose GPU the browser refuses, where
+    Chromium 139 and later no longer fall back to drawing it in software; with webgl it does (SwiftShader)."""
+
+    def __init__(self, width=1000, height=600, webgl=False):
         self.default_device = Device("desktop", width, height)
         self.profile = tempfile.mkdtemp(prefix="quiz-chromium-")
         args = [
             find_chromium(), "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
-            "--force-device-scale-factor=1", "--window-size=%d,%d" % (width, height),
-            "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "about:blank",
+            "--force-device-scale-factor=1", "--window-size=%d,%d" % (width, height), "about:blank",
         ]
+        args[-1:-1] = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"] if webgl else ["--disable-webgl"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
         self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,

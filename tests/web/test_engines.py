@@ -1,0 +1,74 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
+"""Plays the static site in the engines of students' other browsers, each for whole sessions by mouse
+with nothing thrown on the page: Firefox ESR headless, which gives pages no WebGL, and WebKitGTK,
+Safari's engine, on a private X server.
+
+Usage: test_engines.py SITE_DIR
+"""
+
+import os
+import sys
+import unittest
+
+from quiztest.browser import WEBGL_AVAILABLE, SiteServer
+from quiztest.firefox import Firefox
+from quiztest.quizfacts import KEY_ROWS, OPTIONS, QUESTIONS
+from quiztest.webkit import WebKit
+from quiztest.webquiz import Quiz
+from quiztest.xserver import XServer
+
+SITE = None
+
+WRONG = [k % OPTIONS + 1 for k in KEY_ROWS]
+PLANS = [
+    ("all right", KEY_ROWS, "10"),
+    ("one right, the rest wrong or blank", [KEY_ROWS[0]] + WRONG[1:5] + [None] * (QUESTIONS - 5), "1"),
+]
+
+
+class EnginesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = SiteServer(SITE)
+        cls.xserver = XServer().__enter__()
+        os.environ["DISPLAY"] = cls.xserver.display
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.xserver.__exit__(None, None, None)
+        cls.server.close()
+
+    def play_each_plan(self, browser):
+        for plan, answers, expected in PLANS:
+            with self.subTest(plan=plan):
+                quiz = Quiz(browser, self.server.url)
+                quiz.play(answers)
+                self.assertEqual(expected, quiz.count())
+                self.assertEqual([], browser.page_errors())
+
+    def test_firefox_without_webgl(self):
+        firefox = Firefox()
+        self.addCleanup(firefox.close)
+        self.assertFalse(firefox.evaluate(WEBGL_AVAILABLE), "Firefox gives the page WebGL")
+        self.play_each_plan(firefox)
+
+    def test_webkitgtk(self):
+        webkit = WebKit()
+        self.addCleanup(webkit.close)
+        self.play_each_plan(webkit)
+
+
+def main():
+    global SITE
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    SITE = os.path.abspath(sys.argv[1])
+    result = unittest.main(argv=[sys.argv[0], "-v"], exit=False).result
+    sys.exit(0 if result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()
