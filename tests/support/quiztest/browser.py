@@ -82,6 +82,21 @@ class Device:
                       round(self.height / factor), self.scale * factor, self.mobile)
 
 
+def read_once_written(process, path, parse, what):
+    """What parse makes of the file a browser writes at path to say where it listens, once it has; fails
+    if the browser ends first."""
+    def read():
+        if process.poll() is not None:
+            raise RuntimeError("the browser exited with status %d before %s" % (process.returncode, what))
+        try:
+            with open(path) as f:
+                return parse(f)
+        except (OSError, ValueError, KeyError):
+            return None
+
+    return wait_until(read, what, 60, 0.1)
+
+
 def find_chromium():
     for name in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
         if name and shutil.which(name):
@@ -128,18 +143,8 @@ class Chromium:
         self.emulate(self.default_device)
 
     def _wait_for_port(self):
-        marker = os.path.join(self.profile, "DevToolsActivePort")
-
-        def port():
-            if self.process.poll() is not None:
-                raise RuntimeError("chromium exited with status %d" % self.process.returncode)
-            try:
-                with open(marker) as f:
-                    return int(f.readline())
-            except (OSError, ValueError):
-                return None
-
-        return wait_until(port, "Chromium's DevTools port", 60, 0.1)
+        return read_once_written(self.process, os.path.join(self.profile, "DevToolsActivePort"),
+                                 lambda f: int(f.readline()), "Chromium's DevTools port")
 
     def send(self, method, params=None):
         self.next_id += 1

@@ -14,8 +14,7 @@ import tempfile
 
 import websocket
 
-from .browser import Image
-from .waiting import wait_until
+from .browser import Image, read_once_written
 from .xserver import terminate
 
 # What a fresh profile would otherwise fetch or show at start: welcome pages, updates, telemetry,
@@ -159,19 +158,12 @@ class Firefox:
 
     def _wait_for_server(self):
         # Firefox names the port it took on stderr and, with fewer ways to misread it, in the profile.
-        marker = os.path.join(self.profile, "WebDriverBiDiServer.json")
+        def server(f):
+            found = json.load(f)
+            return found["ws_host"], found["ws_port"]
 
-        def server():
-            if self.process.poll() is not None:
-                raise RuntimeError("firefox exited with status %d" % self.process.returncode)
-            try:
-                with open(marker) as f:
-                    found = json.load(f)
-                return found["ws_host"], found["ws_port"]
-            except (OSError, ValueError, KeyError):
-                return None
-
-        return wait_until(server, "Firefox's WebDriver BiDi port", 60, 0.1)
+        return read_once_written(self.process, os.path.join(self.profile, "WebDriverBiDiServer.json"), server,
+                                 "Firefox's WebDriver BiDi port")
 
     def send(self, method, params=None):
         """Sends a BiDi command and returns its result, keeping the events that come before it."""
