@@ -39,13 +39,9 @@ options=(
     -no-feature-commandlinkbutton -no-feature-syntaxhighlighter -no-feature-imageformat_bmp
     -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-movie -no-feature-sessionmanager
     -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
-    -no-feature-menubar -no-feature-toolbar -no-feature-contextmenu
-    -no-feature-lineedit -no-feature-rubberband
-    -no-feature-whatsthis -no-feature-tooltip -no-feature-standarditemmodel
-    -no-feature-proxymodel -no-feature-stringlistmodel -no-feature-filesystemmodel -no-feature-groupbox
-    -no-feature-formlayout -no-feature-buttongroup -no-feature-checkbox -no-feature-picture
-    -no-feature-image_heuristic_mask -no-feature-image_text -no-feature-desktopservices -no-feature-effects
-    -no-feature-fscompleter -no-feature-datawidgetmapper -no-feature-textbrowser -no-feature-animation
+    -no-feature-menubar -no-feature-toolbar -no-feature-contextmenu -no-feature-lineedit -no-feature-rubberband
+    -no-feature-whatsthis -no-feature-tooltip -no-feature-groupbox -no-feature-buttongroup -no-feature-checkbox
+    -no-feature-picture -no-feature-desktopservices -no-feature-effects -no-feature-animation
 )
 
 # Two changes to the source, each checked to have taken. The toolkit's own DejaVu faces are dead
