@@ -17,8 +17,8 @@ from quiztest.quizfacts import KEY_ROWS, OPTIONS, QUESTIONS, TITLE, score
 from quiztest.quizlayout import (CORRECT_ANSWERS_BOX, COUNT_BOX, HEIGHT, OUT_OF_TEN_BOX, QUESTION_BOX, WIDTH,
                                  option_box, radio_box)
 from quiztest.waiting import wait_until
-from quiztest.webquiz import (BUTTON_BACK, BUTTON_CLOSE, BUTTON_FINISH, BUTTON_NEXT, CANVAS, STARTED, Quiz,
-                              differing_tiles, glyphs, ink_columns, is_blue, width)
+from quiztest.webquiz import (ANSWER_PLANS, BUTTON_BACK, BUTTON_CLOSE, BUTTON_FINISH, BUTTON_NEXT, CANVAS, STARTED,
+                              Quiz, differing_tiles, glyphs, ink_columns, is_blue, width)
 
 SITE = None
 SCREENSHOTS = None
@@ -62,7 +62,7 @@ class BrowserTest(unittest.TestCase):
             self.addCleanup(self.chromium.emulate, self.chromium.default_device)
         self.chromium.forget(url)
         quiz = Quiz(self.chromium, url, touch=bool(device and device.mobile))
-        self.addCleanup(lambda: self.assertEqual([], self.chromium.console_errors()))
+        self.addCleanup(lambda: self.assertEqual([], self.chromium.page_errors()))
         return quiz
 
     def test_page_loads_titled_as_the_window(self):
@@ -138,7 +138,7 @@ class BrowserTest(unittest.TestCase):
         mark_and_move_on(reference)
         self.chromium.emulate(PHONE_UPRIGHT)
         self.addCleanup(self.chromium.emulate, self.chromium.default_device)
-        self.addCleanup(lambda: self.assertEqual([], self.chromium.console_errors()))
+        self.addCleanup(lambda: self.assertEqual([], self.chromium.page_errors()))
         self.chromium.forget(self.server.url)
         self.chromium.navigate(self.server.url)
         wait_until(lambda: self.chromium.evaluate(STARTED), "the quiz's start", 60, 0.1)
@@ -185,7 +185,7 @@ class BrowserTest(unittest.TestCase):
                 quiz = Quiz(chromium, self.server.url)
                 quiz.play(KEY_ROWS)
                 self.assertEqual("10", quiz.count())
-                self.assertEqual([], chromium.console_errors())
+                self.assertEqual([], chromium.page_errors())
 
     def test_dark_colour_scheme_draws_the_window_as_in_light(self):
         reference = self.open_quiz()
@@ -200,15 +200,7 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual([], off, "%d tiles of 15 px differ from the window in the light scheme" % len(off))
 
     def test_answer_plans_give_their_count(self):
-        right = KEY_ROWS
-        wrong = [k % OPTIONS + 1 for k in KEY_ROWS]
-        plans = [
-            ("all right", right, "10"),
-            ("none marked", [None] * QUESTIONS, "0"),
-            ("one right, the rest wrong or blank", [right[0]] + wrong[1:5] + [None] * (QUESTIONS - 5), "1"),
-            ("all wrong", wrong, "0"),
-        ]
-        for name, plan, expected in plans:
+        for name, (plan, expected) in ANSWER_PLANS.items():
             with self.subTest(plan=name):
                 quiz = self.open_quiz()
                 quiz.play(plan)

@@ -15,18 +15,13 @@ import unittest
 
 from quiztest.browser import WEBGL_AVAILABLE, SiteServer
 from quiztest.firefox import Firefox
-from quiztest.quizfacts import KEY_ROWS, OPTIONS, QUESTIONS
 from quiztest.webkit import WebKit
-from quiztest.webquiz import Quiz
+from quiztest.webquiz import ANSWER_PLANS, Quiz
 from quiztest.xserver import XServer
 
 SITE = None
 
-WRONG = [k % OPTIONS + 1 for k in KEY_ROWS]
-PLANS = [
-    ("all right", KEY_ROWS, "10"),
-    ("one right, the rest wrong or blank", [KEY_ROWS[0]] + WRONG[1:5] + [None] * (QUESTIONS - 5), "1"),
-]
+PLANS = ("all right", "one right, the rest wrong or blank")
 
 
 class EnginesTest(unittest.TestCase):
@@ -42,7 +37,8 @@ class EnginesTest(unittest.TestCase):
         cls.server.close()
 
     def play_each_plan(self, browser):
-        for plan, answers, expected in PLANS:
+        for plan in PLANS:
+            answers, expected = ANSWER_PLANS[plan]
             with self.subTest(plan=plan):
                 quiz = Quiz(browser, self.server.url)
                 quiz.play(answers)

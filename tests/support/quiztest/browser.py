@@ -168,10 +168,19 @@ class Chromium:
         self.events.clear()
         self.send("Page.navigate", {"url": url})
 
-    def console_errors(self):
-        return [e["params"] for e in self.events
-                if e.get("method") == "Runtime.exceptionThrown"
-                or (e.get("method") == "Runtime.consoleAPICalled" and e["params"]["type"] == "error")]
+    def page_errors(self):
+        """What went wrong in the page since the last navigate(): uncaught errors, promise rejections nobody
+        handled (DevTools reports both as exceptions thrown) and console.error messages."""
+        errors = []
+        for event in self.events:
+            params = event.get("params", {})
+            if event.get("method") == "Runtime.exceptionThrown":
+                details = params["exceptionDetails"]
+                errors.append(details.get("exception", {}).get("description") or details.get("text", ""))
+            elif event.get("method") == "Runtime.consoleAPICalled" and params["type"] == "error":
+                words = (str(a.get("value", a.get("description", ""))) for a in params["args"])
+                errors.append("console.error: " + " ".join(words))
+        return errors
 
     def emulate(self, device):
         """Makes the page the screen of a device: its CSS size and pixel ratio, and touch for a mobile one."""

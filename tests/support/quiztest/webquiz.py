@@ -5,11 +5,21 @@
 """The quiz's window inside its web page, seen and played through any of the kit's browsers, and the
 count on its results page read from the pixels."""
 
+from .quizfacts import KEY_ROWS, OPTIONS, QUESTIONS
 from .quizlayout import (BACK, CLOSE, COUNT_BOX, FINISH, HEIGHT, NEXT, OUT_OF_TEN_BOX, QUESTION_BOX, WIDTH,
                          WINDOW_COLOUR, button_box, centre, radio_box)
 from .waiting import wait_until
 
 BUTTON_BACK, BUTTON_NEXT, BUTTON_FINISH, BUTTON_CLOSE = (button_box(c) for c in (BACK, NEXT, FINISH, CLOSE))
+
+_WRONG = [k % OPTIONS + 1 for k in KEY_ROWS]
+# Sessions to play, each by its name, the row marked on each question (None for none) and the count it gives.
+ANSWER_PLANS = {
+    "all right": (KEY_ROWS, "10"),
+    "none marked": ([None] * QUESTIONS, "0"),
+    "one right, the rest wrong or blank": ([KEY_ROWS[0]] + _WRONG[1:5] + [None] * (QUESTIONS - 5), "1"),
+    "all wrong": (_WRONG, "0"),
+}
 
 # The toolkit's screen on the page, and the canvas it draws the window into, inside the screen's
 # shadow root.
