@@ -10,6 +10,11 @@
 #include "webaccessibility.h"
 #endif
 
+#ifdef QUIZ_HOLDS_EARLY_BRIDGE_ACTIVATION
+#include <QAccessible>
+#include <QDBusConnection>
+#endif
+
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -31,6 +36,36 @@ int &beforeTheApplication(int &argc)
     return argc;
 }
 
+#ifdef QUIZ_HOLDS_EARLY_BRIDGE_ACTIVATION
+// Where the desktop names the accessibility bus only through the session bus (GNOME on Wayland, for
+// one), its address comes back after the bridge's queued call has run: the bridge then registers the
+// program on a connection that is not open yet and never tries again, and a screen reader hears
+// nothing of the quiz. Dropped while that connection is not open, the call leaves the bridge to
+// activate when the address arrives, as Qt 6's bridge does.
+class EarlyBridgeActivationFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::MetaCall && watched->inherits("QSpiAccessibleBridge")
+            && !QDBusConnection(QStringLiteral("a11y")).isConnected();
+    }
+};
+
+// Asking whether accessibility is on makes the bridge, which queues its call now; the filter goes
+// with the next call queued after it.
+void holdEarlyBridgeActivation(QCoreApplication *application)
+{
+    auto *filter = new EarlyBridgeActivationFilter(application);
+    application->installEventFilter(filter);
+    QAccessible::isActive();
+    QMetaObject::invokeMethod(filter, &QObject::deleteLater, Qt::QueuedConnection);
+}
+#endif
+
 }
 
 QuizApplication::QuizApplication(int &argc, char **argv)
@@ -40,6 +75,9 @@ QuizApplication::QuizApplication(int &argc, char **argv)
     if (!useBundledFonts())
         qWarning("The bundled PT Sans could not be loaded; texts may not fit their boxes.");
     installEventFilter(new WebAccessibility(this));
+#endif
+#ifdef QUIZ_HOLDS_EARLY_BRIDGE_ACTIVATION
+    holdEarlyBridgeActivation(this);
 #endif
     // The style sheets ask for Trebuchet MS; where it is missing, PT Sans keeps every text inside its box.
     QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("PT Sans"));

@@ -5,9 +5,10 @@
 """What a blind student hears: a whole session of the quiz played by keyboard under Orca, the screen reader of
 a Debian desktop, with Orca's speech read back from speech-dispatcher.
 
-usage: test_screen_reader.py QUIZ_PROGRAM QT_VERSION
+usage: test_screen_reader.py QUIZ_PROGRAM QT_VERSION PATH
 
-QT_VERSION is the toolkit's version the program was built with. It runs in a D-Bus session of its
+QT_VERSION is the toolkit's version the program was built with; PATH is the way the accessibility bus
+is found, root-window or session-bus (quiztest.accessibilitybus). It runs in a D-Bus session of its
 own, on an X server of its own, and presses the keys at a person's pace: Orca 48 keeps speaking a
 description for up to two seconds and drops a change of it once the focus has moved on.
 """
@@ -18,12 +19,14 @@ import subprocess
 import unittest
 
 from quiztest import x11test
+from quiztest.accessibilitybus import PATHS, AccessibilityBus
 from quiztest.quizfacts import TITLE
 from quiztest.quizwindow import QuizWindow
 from quiztest.screenreader import ScreenReader
 from quiztest.xserver import XServer
 
 PROGRAM = None
+PATH = None
 # Whether the toolkit's AT-SPI bridge sends the text of a changed description, which Orca then speaks
 # for the focused widget: Qt 6.8 does; Qt 5.15 and 6.4 send the widget in its place, and Orca drops it.
 SENDS_DESCRIPTION_TEXT = False
@@ -126,7 +129,7 @@ def orca_version():
 class ScreenReaderTest(unittest.TestCase):
 
     def test_a_keyboard_session_is_spoken(self):
-        with XServer(dpi=96) as server, ScreenReader(server) as reader:
+        with XServer(dpi=96) as server, AccessibilityBus(server, PATH), ScreenReader(server) as reader:
             since = reader.speech.mark()
             with QuizWindow(server, [PROGRAM], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1") as quiz:
                 quiz.focus()
@@ -141,7 +144,10 @@ class ScreenReaderTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM, qt_version = x11test.arguments(__doc__, 1)
+    given = x11test.arguments(__doc__, 1)
+    if len(given) != 3 or given[2] not in PATHS:
+        raise SystemExit(__doc__)
+    PROGRAM, qt_version, PATH = given
     SENDS_DESCRIPTION_TEXT = tuple(int(part) for part in qt_version.split(".")[:2]) >= (6, 8)
     if orca_version() >= 48:
         BUTTON = "button"

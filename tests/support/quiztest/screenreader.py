@@ -28,6 +28,8 @@ SPEECHD_CONFIG = "/etc/speech-dispatcher"
 # apart. Runs of one user take turns under this lock instead: ctest's RESOURCE_LOCK orders the tests of
 # one ctest only, and the system drops the lock with the process that holds it, however that ends.
 ORCA_LOCK = "/tmp/quiz-orca-%d.lock" % os.getuid()
+# How long a run waits for another's Orca: as long as its test's timeout leaves, which ctest hands over.
+ORCA_TURN_TIMEOUT = float(os.environ.get("QUIZ_ORCA_TURN_TIMEOUT", "180"))
 
 # At log level 5 speech-dispatcher writes every message a client hands it as it queues it.
 _QUEUED = re.compile(r"Queueing message \|(.*?)\| with priority", re.DOTALL)
@@ -41,6 +43,17 @@ def _normalised(text):
 
 def _spoken_text(message):
     return _normalised(html.unescape(_TAG.sub("", message)))
+
+
+def _lock_holder():
+    """The process that named itself in the lock file, as ps shows it."""
+    try:
+        with open(ORCA_LOCK) as lock:
+            pid = int(lock.read().split()[0])
+        with open("/proc/%d/cmdline" % pid, "rb") as command:
+            return "process %d (%s)" % (pid, command.read().replace(b"\0", b" ").decode(errors="replace").strip())
+    except (OSError, ValueError, IndexError):
+        return "a process that did not name itself in %s" % ORCA_LOCK
 
 
 class SpeechLog:
@@ -78,9 +91,10 @@ class SpeechLog:
 
 
 class ScreenReader(Running):
-    """speech-dispatcher and Orca for one test, on the X server and in the D-Bus session of the caller."""
+    """speech-dispatcher and Orca for one test, on the X server and in the D-Bus session of the caller,
+    whose accessibility bus the caller has started (quiztest.accessibilitybus)."""
 
-    def __init__(self, server, start_timeout=60, turn_timeout=180):
+    def __init__(self, server, start_timeout=60, turn_timeout=ORCA_TURN_TIMEOUT):
         self.server = server
         self.start_timeout = start_timeout
         self.turn_timeout = turn_timeout
@@ -123,11 +137,6 @@ class ScreenReader(Running):
             libao.write("default_driver=null\n")
         self.speech = SpeechLog(os.path.join(logs, "speech-dispatcher.log"))
 
-        # As a desktop session does: the accessibility bus, started on demand, then names itself on the
-        # X server's root window, where the toolkit looks for it first.
-        subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + self.server.display],
-                       stdin=subprocess.DEVNULL, check=True, timeout=30)
-
         self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "--log-level", "5",
                      "--log-dir", logs, "--config-dir", config,
                      "--communication-method", "unix_socket", "--socket-path", self._socket])
@@ -145,14 +154,21 @@ class ScreenReader(Running):
         self.speech.wait_for(["Screen reader on"], since, self.start_timeout, "starting Orca")
 
     def _wait_for_orca_turn(self):
-        self.orca_lock = open(ORCA_LOCK, "a")
-        wait_until(self._take_orca_turn, "the end of another run's Orca", self.turn_timeout, interval=0.5)
+        self.orca_lock = open(ORCA_LOCK, "a+")
+        try:
+            wait_until(self._take_orca_turn, "the end of another run's Orca", self.turn_timeout, interval=0.5)
+        except AssertionError as error:
+            raise AssertionError("%s; it is held by %s" % (error, _lock_holder())) from None
 
     def _take_orca_turn(self):
         try:
             fcntl.flock(self.orca_lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
         except BlockingIOError:
             return False
+        # The holder names itself in the file, for a run that waits in vain to say whom it waited for.
+        self.orca_lock.truncate(0)
+        self.orca_lock.write("%d\n" % os.getpid())
+        self.orca_lock.flush()
         return True
 
     def _spawn(self, command):
