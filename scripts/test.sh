@@ -31,7 +31,10 @@ scripts/fetch-desktop-fonts.sh build/desktop-fonts
 
 # The presets name each build folder under build/ and its options; a workflow configures, builds
 # and runs every test of one. By hand: cmake --workflow --preset qt5, or ctest --preset qt5-unit.
+# Most of a test's time is waiting for an X server, Orca or a window, so tests run side by side;
+# those that cannot share something hold a lock on it (tests/CMakeLists.txt).
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 presets=("$@")
 [ ${#presets[@]} -gt 0 ] || presets=(asan qt6 qt5)
 for preset in "${presets[@]}"; do
