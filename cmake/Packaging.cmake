@@ -11,11 +11,22 @@ set(QUIZ_SCREENSHOT_BASE_URL "" CACHE STRING
     "Web address at which docs/question.png and docs/results.png are published; empty leaves the screenshots out of the metainfo")
 set(QUIZ_HOMEPAGE_URL "" CACHE STRING "The quiz's homepage, for the metainfo and the package; empty names none")
 
+# The metainfo names the developer as the AppStream of the release it is built for reads it: Debian 12
+# and before carry AppStream 0.16 or older, which knows no <developer>.
+cmake_host_system_information(RESULT quiz_host_distribution QUERY DISTRIB_ID DISTRIB_VERSION_ID)
+list(GET quiz_host_distribution 0 quiz_host_distribution_id)
+list(GET quiz_host_distribution 1 quiz_host_distribution_version)
+if(quiz_host_distribution_id STREQUAL "debian" AND quiz_host_distribution_version MATCHES "^[0-9]+$"
+   AND quiz_host_distribution_version LESS 13)
+    set(QUIZ_METAINFO_DEVELOPER_TAG developer_name)
+else()
+    set(QUIZ_METAINFO_DEVELOPER_TAG developer)
+endif()
 set(quiz_metainfo ${PROJECT_BINARY_DIR}/data/${QUIZ_APP_ID}.metainfo.xml)
 add_custom_command(OUTPUT ${quiz_metainfo}
                    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PROJECT_SOURCE_DIR}/data/${QUIZ_APP_ID}.metainfo.xml.in
                            -DOUTPUT=${quiz_metainfo} -DSCREENSHOT_BASE_URL=${QUIZ_SCREENSHOT_BASE_URL}
-                           -DHOMEPAGE_URL=${QUIZ_HOMEPAGE_URL}
+                           -DHOMEPAGE_URL=${QUIZ_HOMEPAGE_URL} -DDEVELOPER_TAG=${QUIZ_METAINFO_DEVELOPER_TAG}
                            -P ${PROJECT_SOURCE_DIR}/cmake/WriteMetainfo.cmake
                    DEPENDS data/${QUIZ_APP_ID}.metainfo.xml.in cmake/WriteMetainfo.cmake
                    VERBATIM)

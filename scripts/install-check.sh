@@ -17,6 +17,20 @@ if ldd /usr/bin/legal-statistics-quiz | grep 'not found'; then
     echo "The installed quiz misses the libraries above" >&2
     exit 1
 fi
+# Each release's package is built on the Qt that serves its desktops best: Qt 5 on Debian 12, Qt 6 on
+# 13 and later. scripts/desktop-qt.sh makes that choice; stated here apart from it, so that a wrong
+# choice there cannot pass.
+. /etc/os-release
+case ${VERSION_ID:-} in
+    12) expected_qt=5 ;;
+    *) expected_qt=6 ;;
+esac
+needed=$(readelf -d /usr/bin/legal-statistics-quiz | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+widgets=$(grep -E '^libQt[0-9]+Widgets\.so' <<<"$needed" || true)
+if [ "$widgets" != "libQt${expected_qt}Widgets.so.${expected_qt}" ]; then
+    echo "The installed quiz needs ${widgets:-no Qt Widgets library}: on ${PRETTY_NAME:-this system} it should be built on Qt $expected_qt" >&2
+    exit 1
+fi
 # The toolkit loads its platform when the quiz starts, so only a start on an X server shows that the
 # package brought it; the quiz runs until timeout ends it.
 scripts/install-packages.sh xvfb xauth
@@ -27,4 +41,4 @@ if [ $status -ne 124 ]; then
     echo "The installed quiz ended with status $status before it was stopped" >&2
     exit 1
 fi
-echo "The installed quiz starts: $(dpkg-query -W -f='${Package} ${Version}, depends on ${Depends}' legal-statistics-quiz)"
+echo "The installed quiz starts, built on Qt $expected_qt: $(dpkg-query -W -f='${Package} ${Version}, depends on ${Depends}' legal-statistics-quiz)"

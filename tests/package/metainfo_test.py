@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
 # SPDX-License-Identifier: MIT
-"""Writes the metainfo from its template with and without a web address for the screenshots and a
-homepage, and holds each to AppStream's pedantic validator and to the pictures in docs/."""
+"""Writes the metainfo from its template as this release's build writes it, with and without a web
+address for the screenshots and a homepage, and holds each to this release's AppStream validator,
+pedantic, and to the pictures in docs/."""
 import os
 import subprocess
 import tempfile
@@ -12,6 +13,8 @@ from quiztest.appstream import validation_faults
 
 SOURCE_DIR = os.environ["SOURCE_DIR"]
 APP_ID = os.environ["APP_ID"]
+DEVELOPER_TAG = os.environ["DEVELOPER_TAG"]
+DEVELOPER = "Legal Statistics Quiz contributors"
 
 
 def run(*command):
@@ -26,7 +29,7 @@ class MetainfoTest(unittest.TestCase):
         scratch = self.enterContext(tempfile.TemporaryDirectory())
         path = os.path.join(scratch, f"{APP_ID}.metainfo.xml")
         run(os.environ["CMAKE"], f"-DTEMPLATE={SOURCE_DIR}/data/{APP_ID}.metainfo.xml.in", f"-DOUTPUT={path}",
-            f"-DSCREENSHOT_BASE_URL={base_url}", f"-DHOMEPAGE_URL={homepage}",
+            f"-DSCREENSHOT_BASE_URL={base_url}", f"-DHOMEPAGE_URL={homepage}", f"-DDEVELOPER_TAG={DEVELOPER_TAG}",
             "-P", f"{SOURCE_DIR}/cmake/WriteMetainfo.cmake")
         return path
 
@@ -38,7 +41,9 @@ class MetainfoTest(unittest.TestCase):
                 self.assertFalse(faults, faults)
                 component = ElementTree.parse(path).getroot()
                 self.assertEqual([url.text for url in component.findall("url[@type='homepage']")], expected)
-                self.assertEqual(component.find("developer").get("id"), "ua.legalstatistics")
+                # AppStream 0.16 asks for no developer, so its validator would not notice one lost.
+                self.assertEqual(component.findtext("developer/name") or component.findtext("developer_name"),
+                                 DEVELOPER)
 
     def test_screenshots_are_the_pictures_in_docs_at_the_given_address(self):
         for base_url, expected in [

@@ -9,7 +9,6 @@ metainfo draws by design (accepted_notes).
 usage: python3 -m quiztest.appstream METAINFO
 """
 
-import functools
 import re
 import subprocess
 import sys
@@ -18,24 +17,14 @@ import sys
 _NOTE = re.compile(r"^\s*[EWIP]: \S+: (\S+)(?: (.*))?$")
 
 
-@functools.lru_cache(maxsize=None)
-def appstream_version():
-    output = subprocess.run(["appstreamcli", "--version"], stdout=subprocess.PIPE, text=True, check=True).stdout
-    return tuple(int(part) for part in re.search(r"(\d+)\.(\d+)", output).groups())
-
-
 def accepted_notes(path):
     """The notes, as (tag, what it names), that the metainfo at path draws by design."""
     with open(path, encoding="utf-8") as file:
         metainfo = file.read()
-    accepted = set()
-    if appstream_version() < (1, 0):
-        # The developer tag came with AppStream 1.0, which asks for it; 0.16 (Debian 12) does not know it.
-        accepted.add(("unknown-tag", "developer"))
     if '<url type="homepage">' not in metainfo:
         # The quiz has no homepage yet; the README says how to name one once it has.
-        accepted.add(("url-homepage-missing", ""))
-    return accepted
+        return {("url-homepage-missing", "")}
+    return set()
 
 
 def _judged(command, accepted):
@@ -53,9 +42,9 @@ def validate(path):
 
 
 def validate_tree(root, metainfo):
-    """As lintian on Debian 13 has the validator judge an unpacked package at root: what it says but
-    for the notes that the package's metainfo file draws by design, and which of those it made."""
-    return _judged(["appstreamcli", "validate-tree", "--no-net", root], accepted_notes(metainfo))
+    """As lintian on Debian 13 has the validator judge an unpacked package at root, but pedantic: what
+    it says but for the notes that the package's metainfo file draws by design, and which of those it made."""
+    return _judged(["appstreamcli", "validate-tree", "--pedantic", "--no-net", root], accepted_notes(metainfo))
 
 
 def validation_faults(path):
