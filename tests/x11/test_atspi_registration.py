@@ -12,7 +12,6 @@ as it is on a desktop, and the quiz starts many times in a row, since how a tool
 bus whose address comes back later is a race. It runs in a D-Bus session of its own.
 """
 
-import os
 import unittest
 
 from quiztest import x11test
@@ -29,27 +28,19 @@ NAME = "legal-statistics-quiz"
 
 class RegistrationTest(unittest.TestCase):
 
-    def applications(self):
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        return [child.name for child in (desktop.getChildAtIndex(index) for index in range(desktop.childCount))
-                if child is not None]
-
     def test_the_quiz_joins_the_bus_on_every_start(self):
         with XServer(dpi=96) as server, AccessibilityBus(server, PATH) as bus:
             bus.turn_on()
-            os.environ["AT_SPI_BUS_ADDRESS"] = bus.address
-            import pyatspi
-            self.pyatspi = pyatspi
             missed = []
             for start in range(1, STARTS + 1):
                 with QuizWindow(server, [PROGRAM]) as quiz:
                     try:
-                        wait_until(lambda: NAME in self.applications(), "the quiz on the accessibility bus", 10)
+                        wait_until(lambda: NAME in bus.application_names(), "the quiz on the accessibility bus", 10, 0.2)
                     except AssertionError:
                         missed.append(start)
                     quiz.close_by_window_manager()
                     self.assertEqual(quiz.wait_for_exit(), 0, "start %d: the quiz did not end cleanly" % start)
-                wait_until(lambda: NAME not in self.applications(), "start %d: the quiz gone from the bus" % start)
+                wait_until(lambda: NAME not in bus.application_names(), "start %d: the quiz gone from the bus" % start)
             self.assertEqual(missed, [], "with the bus found through the %s, the quiz did not join it within "
                              "10 s on these of %d starts" % (PATH, STARTS))
 

@@ -16,6 +16,7 @@ LATE_SESSION_BUS: as SESSION_BUS, but the launcher on the session bus, busy as o
 just started, hands out the address half a second after it is asked (quiztest.lateaddress).
 """
 
+import re
 import subprocess
 import sys
 
@@ -101,6 +102,21 @@ class AccessibilityBus(Running):
             raise AssertionError("the accessibility bus named itself on the root window, which a desktop "
                                  "without DISPLAY in its session bus's environment does not")
         self._start_registry()
+
+    def application_names(self):
+        """The names of the programs the registry holds now, asked afresh rather than from a cache that
+        follows the registry's events."""
+        children = _dbus_call("--bus=" + self.address, REGISTRY, "/org/a11y/atspi/accessible/root",
+                              "org.a11y.atspi.Accessible.GetChildren")
+        names = []
+        for bus_name, path in re.findall(r"struct \{\s*(\S+)\s+(\S+)\s*\}", children):
+            try:
+                name = _dbus_call("--bus=" + self.address, bus_name, path, "org.freedesktop.DBus.Properties.Get",
+                                  "string:org.a11y.atspi.Accessible", "string:Name")
+            except subprocess.CalledProcessError:
+                continue
+            names.append(name.split(None, 1)[-1] if name.startswith("variant") else name)
+        return names
 
     def turn_on(self):
         """Turns accessibility on, as a desktop's settings do, for programs that ask the launcher."""
