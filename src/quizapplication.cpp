@@ -39,8 +39,8 @@ int &beforeTheApplication(int &argc)
 #ifdef QUIZ_HOLDS_EARLY_BRIDGE_ACTIVATION
 // Where the desktop names the accessibility bus only through the session bus (GNOME on Wayland, for
 // one), its address comes back after the bridge's queued call has run: the bridge then registers the
-// program on a connection that is not open yet and never tries again, and a screen reader hears
-// nothing of the quiz. Dropped while that connection is not open, the call leaves the bridge to
+// program on a connection that is not open yet and never tries again, so the quiz is missing from
+// the registry's list of programs, where a screen reader finds it. Dropped while that connection is not open, the call leaves the bridge to
 // activate when the address arrives, as Qt 6's bridge does.
 class EarlyBridgeActivationFilter : public QObject
 {
