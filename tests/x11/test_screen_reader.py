@@ -13,9 +13,6 @@ own, on an X server of its own, and presses the keys at a person's pace: Orca 48
 description for up to two seconds and drops a change of it once the focus has moved on.
 """
 
-import os
-import re
-import subprocess
 import unittest
 
 from quiztest import x11test
@@ -118,12 +115,10 @@ def session():
 
 
 def orca_version():
-    # Away from the session's bus, where Orca would start the accessibility bus before the X server is
-    # named to it, and the bus would not name itself on the X server.
-    environment = {name: value for name, value in os.environ.items() if name != "DBUS_SESSION_BUS_ADDRESS"}
-    output = subprocess.run(["orca", "--version"], env=environment, stdout=subprocess.PIPE,
-                            stderr=subprocess.DEVNULL, text=True, check=True).stdout
-    return int(re.search(r"(\d+)\.", output).group(1))
+    # Read from Orca's own module rather than by running orca, whose launcher another run's Orca kills
+    # by name, whatever it was asked to do.
+    from orca import orca_platform
+    return int(orca_platform.version.split(".")[0])
 
 
 class ScreenReaderTest(unittest.TestCase):
