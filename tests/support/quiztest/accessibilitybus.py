@@ -77,11 +77,15 @@ def named_on_root_window(server):
 
 
 class AccessibilityBus(Running):
-    """The accessibility bus for one test, on the X server and in the D-Bus session of the caller."""
+    """The accessibility bus for one test, in the D-Bus session of the caller, beside the display
+    server the programs show on: an X server, or a Wayland compositor, which has no root window."""
 
     def __init__(self, server, path):
         if path not in PATHS:
             raise ValueError("no accessibility bus path %r; there are %s" % (path, ", ".join(PATHS)))
+        self.on_x = hasattr(server, "display")
+        if path == ROOT_WINDOW and not self.on_x:
+            raise ValueError("a Wayland compositor has no root window to name the bus on")
         self.server = server
         self.path = path
         self.address = None
@@ -98,7 +102,7 @@ class AccessibilityBus(Running):
             wait_until(lambda: named_on_root_window(self.server) == self.address,
                        "the accessibility bus named on the root window")
             return
-        if named_on_root_window(self.server) is not None:
+        if self.on_x and named_on_root_window(self.server) is not None:
             raise AssertionError("the accessibility bus named itself on the root window, which a desktop "
                                  "without DISPLAY in its session bus's environment does not")
         self._start_registry()
