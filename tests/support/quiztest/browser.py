@@ -165,8 +165,12 @@ class Chromium:
         return result["result"].get("value")
 
     def navigate(self, url):
+        """Loads url, returning once its document has been parsed, as Firefox's navigate does: until then an
+        evaluation may meet the page before it, or the new one without its elements."""
         self.events.clear()
         self.send("Page.navigate", {"url": url})
+        while not any(event.get("method") == "Page.domContentEventFired" for event in self.events):
+            self.events.append(json.loads(self.socket.recv()))
 
     def page_errors(self):
         """What went wrong in the page since the last navigate(): uncaught errors, promise rejections nobody
