@@ -31,7 +31,8 @@ scripts/install-packages.sh "${packages[@]}"
 # it, and emscripten's JavaScript optimiser Debian's node modules, which the preset names too.
 QUIZ_WEB_QT=$(bash scripts/web-toolkit.sh)
 QUIZ_WEB_CLOSURE_COMPILER=$(bash scripts/web-closure.sh)
-export QUIZ_WEB_QT QUIZ_WEB_CLOSURE_COMPILER CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+QUIZ_WEB_LIGHTHOUSE=$(bash scripts/web-lighthouse.sh)
+export QUIZ_WEB_QT QUIZ_WEB_CLOSURE_COMPILER QUIZ_WEB_LIGHTHOUSE CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 build=build/web-build
 site=build/web
 # A build folder made with another toolkit would keep finding that one.

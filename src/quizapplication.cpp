@@ -8,6 +8,7 @@
 #ifdef Q_OS_WASM
 #include "bundledfonts.h"
 #include "webaccessibility.h"
+#include "weblifecycle.h"
 #endif
 
 #ifdef QUIZ_HOLDS_EARLY_BRIDGE_ACTIVATION
@@ -75,6 +76,7 @@ QuizApplication::QuizApplication(int &argc, char **argv)
     if (!useBundledFonts())
         qWarning("The bundled PT Sans could not be loaded; texts may not fit their boxes.");
     installEventFilter(new WebAccessibility(this));
+    installEventFilter(new WebLifecycle(this));
 #endif
 #ifdef QUIZ_HOLDS_EARLY_BRIDGE_ACTIVATION
     holdEarlyBridgeActivation(this);

@@ -3,16 +3,17 @@
 // SPDX-License-Identifier: MIT
 
 #include "webaccessibility.h"
+#include "webpage.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
-
-#include <emscripten/val.h>
 
 namespace {
 
@@ -48,14 +49,6 @@ QString description(QWidget *widget)
     return parts.join(QStringLiteral(", "));
 }
 
-void tellPage(const QString &text)
-{
-    emscripten::val region = emscripten::val::global("document").call<emscripten::val>(
-        "getElementById", std::string("announcement"));
-    if (!region.isNull())
-        region.set("textContent", text.toStdString());
-}
-
 }
 
 WebAccessibility::WebAccessibility(QObject *parent)
@@ -86,9 +79,11 @@ void WebAccessibility::announceFocus()
 {
     announcing = false;
     QWidget *focus = QApplication::focusWidget();
+    if (focus)
+        WebPage::showFocus(QRect(focus->mapTo(focus->window(), QPoint()), focus->size()));
     const QString text = focus ? description(focus) : QString();
     if (text.isEmpty() || text == lastAnnouncement)
         return;
     lastAnnouncement = text;
-    tellPage(text);
+    WebPage::announce(text);
 }
