@@ -8,6 +8,7 @@
 #ifdef Q_OS_WASM
 #include "bundledfonts.h"
 #include "webaccessibility.h"
+#include "weblifecycle.h"
 #endif
 
 #include <QEvent>
@@ -40,6 +41,7 @@ QuizApplication::QuizApplication(int &argc, char **argv)
     if (!useBundledFonts())
         qWarning("The bundled PT Sans could not be loaded; texts may not fit their boxes.");
     installEventFilter(new WebAccessibility(this));
+    installEventFilter(new WebLifecycle(this));
 #endif
     // The style sheets ask for Trebuchet MS; where it is missing, PT Sans keeps every text inside its box.
     QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("PT Sans"));

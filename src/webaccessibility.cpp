@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "webaccessibility.h"
+#include "webpage.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -11,8 +12,6 @@
 #include <QMetaObject>
 #include <QStringList>
 #include <QWidget>
-
-#include <emscripten/val.h>
 
 namespace {
 
@@ -46,14 +45,6 @@ QString description(QWidget *widget)
                        item->text(QAccessible::Description) };
     parts.removeAll(QString());
     return parts.join(QStringLiteral(", "));
-}
-
-void tellPage(const QString &text)
-{
-    emscripten::val region = emscripten::val::global("document").call<emscripten::val>(
-        "getElementById", std::string("announcement"));
-    if (!region.isNull())
-        region.set("textContent", text.toStdString());
 }
 
 }
@@ -90,5 +81,5 @@ void WebAccessibility::announceFocus()
     if (text.isEmpty() || text == lastAnnouncement)
         return;
     lastAnnouncement = text;
-    tellPage(text);
+    WebPage::announce(text);
 }

@@ -17,8 +17,9 @@ from quiztest.quizfacts import KEY_ROWS, OPTIONS, QUESTIONS, TITLE, score
 from quiztest.quizlayout import (CORRECT_ANSWERS_BOX, COUNT_BOX, HEIGHT, OUT_OF_TEN_BOX, QUESTION_BOX, WIDTH,
                                  option_box, radio_box)
 from quiztest.waiting import wait_until
-from quiztest.webquiz import (ANSWER_PLANS, BUTTON_BACK, BUTTON_CLOSE, BUTTON_FINISH, BUTTON_NEXT, CANVAS, STARTED,
-                              Quiz, differing_tiles, glyphs, ink_columns, is_blue, width)
+from quiztest.webquiz import (ANNOUNCED, ANSWER_PLANS, BUTTON_BACK, BUTTON_CLOSE, BUTTON_FINISH, BUTTON_NEXT, CANVAS,
+                              RECORD_SESSION_EVENTS, SESSION_EVENTS, STARTED, Quiz, differing_tiles, glyphs,
+                              ink_columns, is_blue, width)
 
 SITE = None
 SCREENSHOTS = None
@@ -207,6 +208,38 @@ class BrowserTest(unittest.TestCase):
                 self.assertEqual(expected, quiz.count())
                 if SCREENSHOTS and name == "all right":
                     self.chromium.screenshot().save(os.path.join(SCREENSHOTS, "results.png"))
+
+    def test_page_hears_the_session_start_finish_and_close(self):
+        """The events a page embedding the quiz listens to, and what the page shows once ЗАКРИТИ has ended it."""
+        self.chromium.run_on_every_page(RECORD_SESSION_EVENTS)
+        for name in ("all right", "one right, the rest wrong or blank", "none marked"):
+            plan, expected = ANSWER_PLANS[name]
+            with self.subTest(plan=name):
+                quiz = self.open_quiz()
+                wait_until(lambda: self.chromium.evaluate(SESSION_EVENTS), "the page's word that the quiz started")
+                for number, choice in enumerate(plan, start=1):
+                    if choice is not None:
+                        quiz.click(radio_box(choice))
+                    if number < QUESTIONS:
+                        quiz.click(BUTTON_NEXT)
+                # ДАЛІ on the last question shows the results page for a moment only.
+                quiz.click_only(BUTTON_NEXT)
+                self.assertEqual([["quizstarted", None]], self.chromium.evaluate(SESSION_EVENTS))
+                quiz.click(BUTTON_FINISH)
+                finished = ["quizfinished", {"score": int(expected), "maximum": QUESTIONS}]
+                wait_until(lambda: len(self.chromium.evaluate(SESSION_EVENTS)) > 1, "the page's word of the score")
+                self.assertEqual([["quizstarted", None], finished], self.chromium.evaluate(SESSION_EVENTS))
+
+                shown = quiz.close()
+                self.assertEqual([["quizstarted", None], finished, ["quizclosed", None]],
+                                 self.chromium.evaluate(SESSION_EVENTS))
+                self.assertTrue(shown.startswith("Тест закрито."), shown)
+                self.assertIn("Правильних відповідей: %s з 10." % expected, shown)
+                self.assertIn("оновіть сторінку", shown)
+                self.assertIn(self.chromium.evaluate(ANNOUNCED), shown)
+                self.assertEqual("Пройти знову", self.chromium.evaluate("document.activeElement.textContent"))
+                if SCREENSHOTS and name == "all right":
+                    self.chromium.screenshot().save(os.path.join(SCREENSHOTS, "closed.png"))
 
     def test_plays_offline_after_one_visit_and_installs(self):
         server = SiteServer(SITE)

@@ -16,7 +16,7 @@ import unittest
 from quiztest.browser import WEBGL_AVAILABLE, SiteServer
 from quiztest.firefox import Firefox
 from quiztest.webkit import WebKit
-from quiztest.webquiz import ANSWER_PLANS, Quiz
+from quiztest.webquiz import ANSWER_PLANS, RECORD_SESSION_EVENTS, SESSION_EVENTS, Quiz
 from quiztest.xserver import XServer
 
 SITE = None
@@ -37,12 +37,18 @@ class EnginesTest(unittest.TestCase):
         cls.server.close()
 
     def play_each_plan(self, browser):
+        """Each plan played to its count, then ЗАКРИТИ, which the page must say ended the test."""
+        browser.run_on_every_page(RECORD_SESSION_EVENTS)
         for plan in PLANS:
             answers, expected = ANSWER_PLANS[plan]
             with self.subTest(plan=plan):
                 quiz = Quiz(browser, self.server.url)
                 quiz.play(answers)
                 self.assertEqual(expected, quiz.count())
+                shown = quiz.close()
+                self.assertIn("Тест закрито. Правильних відповідей: %s з 10." % expected, shown)
+                self.assertEqual([["quizstarted", None], ["quizfinished", {"score": int(expected), "maximum": 10}],
+                                  ["quizclosed", None]], browser.evaluate(SESSION_EVENTS))
                 self.assertEqual([], browser.page_errors())
 
     def test_firefox_without_webgl(self):

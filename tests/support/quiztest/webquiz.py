@@ -27,6 +27,20 @@ SCREEN = "document.getElementById('screen')"
 CANVAS = "document.getElementById('qt-shadow-container').shadowRoot.querySelector('canvas')"
 # The loading line gives way once the program runs.
 STARTED = "document.getElementById('status').style.display === 'none'"
+# Run before the page's own scripts, keeps each event the page and the program raise on its window for
+# whatever embeds the quiz, as [type, detail].
+RECORD_SESSION_EVENTS = (
+    "window.sessionEvents = [];"
+    "for (const type of ['quizstarted', 'quizfinished', 'quizclosed'])"
+    "  window.addEventListener(type, event => window.sessionEvents.push([event.type, event.detail]));")
+SESSION_EVENTS = "window.sessionEvents"
+# What the page shows at the middle of the window's place, and what its live region says.
+SHOWN_OVER_WINDOW = (
+    "(() => { const r = %s.getBoundingClientRect();"
+    " const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);"
+    " const status = document.getElementById('status');"
+    " return status.contains(top) ? status.textContent : null; })()" % SCREEN)
+ANNOUNCED = "document.getElementById('announcement').textContent"
 
 
 def is_blue(rgb):
@@ -139,6 +153,12 @@ class Quiz:
                 raise AssertionError("the count shows a glyph that is neither 1 nor 0")
             read += matches[0]
         return read
+
+    def close(self):
+        """Presses ЗАКРИТИ and returns what the page shows in the window's place once it has gone."""
+        self._press(BUTTON_CLOSE)
+        return wait_until(lambda: self.browser.evaluate(SHOWN_OVER_WINDOW), "the page's word that the test closed",
+                          10, 0.1)
 
     def button_shown(self, box):
         x, y, w, h = box

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+//
+// SPDX-License-Identifier: MIT
+
+#include "webpage.h"
+
+#include <emscripten/val.h>
+
+namespace {
+
+void dispatchOnWindow(const char *type, const emscripten::val &options)
+{
+    emscripten::val event = emscripten::val::global("CustomEvent").new_(std::string(type), options);
+    emscripten::val::global("window").call<void>("dispatchEvent", event);
+}
+
+}
+
+void WebPage::announce(const QString &text)
+{
+    emscripten::val region = emscripten::val::global("document").call<emscripten::val>(
+        "getElementById", std::string("announcement"));
+    if (!region.isNull())
+        region.set("textContent", text.toStdString());
+}
+
+void WebPage::tellFinished(int score, int maximum)
+{
+    emscripten::val detail = emscripten::val::object();
+    detail.set("score", score);
+    detail.set("maximum", maximum);
+    emscripten::val options = emscripten::val::object();
+    options.set("detail", detail);
+    dispatchOnWindow("quizfinished", options);
+}
+
+void WebPage::tellClosed()
+{
+    dispatchOnWindow("quizclosed", emscripten::val::object());
+}
