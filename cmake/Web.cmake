@@ -10,15 +10,15 @@ string(JSON quiz_web_title GET "${quiz_facts}" title)
 string(JSON quiz_web_width GET "${quiz_facts}" window width)
 string(JSON quiz_web_height GET "${quiz_facts}" window height)
 
-# Installed from the browser, the quiz is named as in a desktop's menu, and a launcher's short label is the
-# Latin name.
+# Installed from the browser, the quiz is named as in a Ukrainian desktop's menu. A phone shows about
+# twelve characters under the icon, which the whole name would lose after "Правова ст", so the label there
+# is the subject alone.
 set(quiz_desktop_entry ${PROJECT_SOURCE_DIR}/data/${QUIZ_APP_ID}.desktop)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${quiz_desktop_entry})
 file(STRINGS ${quiz_desktop_entry} quiz_app_name ENCODING UTF-8 REGEX "^Name\\[uk\\]=")
-file(STRINGS ${quiz_desktop_entry} quiz_app_short_name ENCODING UTF-8 REGEX "^Name=")
 file(STRINGS ${quiz_desktop_entry} quiz_app_description ENCODING UTF-8 REGEX "^Comment\\[uk\\]=")
 string(REGEX REPLACE "^[^=]*=" "" quiz_app_name "${quiz_app_name}")
-string(REGEX REPLACE "^[^=]*=" "" quiz_app_short_name "${quiz_app_short_name}")
+set(quiz_app_short_name "Статистика")
 string(REGEX REPLACE "^[^=]*=" "" quiz_app_description "${quiz_app_description}")
 
 # The icons a browser installs the site with, drawn from the one picture of the quiz.
@@ -34,6 +34,7 @@ foreach(size 192 512)
     list(APPEND quiz_web_icons ${icon})
 endforeach()
 
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(QUIZ_GZIP gzip REQUIRED)
 find_program(QUIZ_BROTLI brotli REQUIRED)
 
@@ -52,10 +53,12 @@ set(QUIZ_WEB_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/screenshots CACHE PATH
     "Where the browser test leaves its pictures of the pages")
 set(quiz_site_sources
     ${PROJECT_SOURCE_DIR}/cmake/WriteWebSite.cmake
+    ${PROJECT_SOURCE_DIR}/web/arrivaltable.py
     ${PROJECT_SOURCE_DIR}/web/index.html.in
     ${PROJECT_SOURCE_DIR}/web/scorm.js
     ${PROJECT_SOURCE_DIR}/web/imsmanifest.xml.in
     ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest.in
+    ${PROJECT_SOURCE_DIR}/web/pinscripts.py
     ${PROJECT_SOURCE_DIR}/web/sw.js.in)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site.stamp
     COMMAND ${CMAKE_COMMAND}
@@ -77,6 +80,7 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site.stamp
             -DFONT_LICENCE=/usr/share/doc/fonts-paratype/copyright
             -DGZIP=${QUIZ_GZIP}
             -DBROTLI=${QUIZ_BROTLI}
+            -DPYTHON=${Python3_EXECUTABLE}
             -P ${PROJECT_SOURCE_DIR}/cmake/WriteWebSite.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/site.stamp
     DEPENDS legal-statistics-quiz ${quiz_site_sources} ${quiz_web_icons}

@@ -33,7 +33,9 @@ scripts/install-packages.sh "${packages[@]}"
 QUIZ_WEB_QT=$(bash scripts/web-toolkit.sh)
 QUIZ_WEB_CLOSURE_COMPILER=$(bash scripts/web-closure.sh)
 QUIZ_WEB_SCORM_TOOLS=$(bash scripts/web-scorm.sh)
-export QUIZ_WEB_QT QUIZ_WEB_CLOSURE_COMPILER QUIZ_WEB_SCORM_TOOLS CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+QUIZ_WEB_LIGHTHOUSE=$(bash scripts/web-lighthouse.sh)
+export QUIZ_WEB_QT QUIZ_WEB_CLOSURE_COMPILER QUIZ_WEB_SCORM_TOOLS QUIZ_WEB_LIGHTHOUSE
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 build=build/web-build
 site=build/web
 # A build folder made with another toolkit would keep finding that one.

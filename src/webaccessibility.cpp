@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -77,6 +79,8 @@ void WebAccessibility::announceFocus()
 {
     announcing = false;
     QWidget *focus = QApplication::focusWidget();
+    if (focus)
+        WebPage::showFocus(QRect(focus->mapTo(focus->window(), QPoint()), focus->size()));
     const QString text = focus ? description(focus) : QString();
     if (text.isEmpty() || text == lastAnnouncement)
         return;

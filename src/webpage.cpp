@@ -4,6 +4,8 @@
 
 #include "webpage.h"
 
+#include <QRect>
+
 #include <emscripten/val.h>
 
 namespace {
@@ -22,6 +24,18 @@ void WebPage::announce(const QString &text)
         "getElementById", std::string("announcement"));
     if (!region.isNull())
         region.set("textContent", text.toStdString());
+}
+
+void WebPage::showFocus(const QRect &box)
+{
+    emscripten::val detail = emscripten::val::object();
+    detail.set("x", box.x());
+    detail.set("y", box.y());
+    detail.set("width", box.width());
+    detail.set("height", box.height());
+    emscripten::val options = emscripten::val::object();
+    options.set("detail", detail);
+    dispatchOnWindow("quizfocus", options);
 }
 
 void WebPage::tellFinished(int score, int maximum)

@@ -7,9 +7,11 @@
 Usage: test_browser.py SITE_DIR [SCREENSHOT_DIR]
 """
 
+import json
 import os
 import re
 import sys
+import time
 import unittest
 
 from quiztest.browser import WEBGL_AVAILABLE, Chromium, Device, SiteServer
@@ -18,7 +20,7 @@ from quiztest.quizlayout import (CORRECT_ANSWERS_BOX, COUNT_BOX, HEIGHT, OUT_OF_
                                  option_box, radio_box)
 from quiztest.waiting import wait_until
 from quiztest.webquiz import (ANNOUNCED, ANSWER_PLANS, BUTTON_BACK, BUTTON_CLOSE, BUTTON_FINISH, BUTTON_NEXT, CANVAS,
-                              RECORD_SESSION_EVENTS, SESSION_EVENTS, STARTED, Quiz, differing_tiles, glyphs,
+                              RECORD_SESSION_EVENTS, SCREEN, SESSION_EVENTS, STARTED, Quiz, differing_tiles, glyphs,
                               ink_columns, is_blue, width)
 
 SITE = None
@@ -26,6 +28,13 @@ SCREENSHOTS = None
 
 LAPTOP = Device("laptop", 1280, 720)
 PHONE_UPRIGHT = Device("phone upright", 360, 740, 3, mobile=True)
+# Upright screens too narrow for the window, from the smallest phones still in use to a small tablet.
+UPRIGHT_DEVICES = [
+    Device("small phone upright", 320, 568, 2, mobile=True),
+    PHONE_UPRIGHT,
+    Device("large phone upright", 412, 823, 2.625, mobile=True),
+    Device("small tablet upright", 600, 960, 2, mobile=True),
+]
 PHONE_SIDEWAYS = Device("phone sideways", 740, 360, 3, mobile=True)
 # Screens that show the whole window, played by touch where they have it and by mouse elsewhere.
 FITTING_DEVICES = [
@@ -78,26 +87,42 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual("none", self.chromium.evaluate(CANVAS + ".inputMode"))
 
     def test_loading_line_counts_what_has_arrived(self):
+        """The loading line read while a slow link sends the program, each packed copy in turn, against what the
+        server has sent before and after each reading."""
         self.chromium.run_on_every_page(
             "window.statusShown = [];"
             "new MutationObserver(() => { const s = document.getElementById('status');"
             " if (s && s.textContent !== window.statusShown[window.statusShown.length - 1])"
             "  window.statusShown.push(s.textContent); })"
             ".observe(document, { subtree: true, childList: true, characterData: true });")
-        self.chromium.throttle(download=3000000)
-        self.addCleanup(self.chromium.throttle)
-        self.open_quiz()
-        shown = self.chromium.evaluate("window.statusShown")
-        counted = [line for line in shown if line != "Завантаження тесту…"]
-        self.assertTrue(counted, "the loading line showed no count: %s" % shown)
-        percents = []
-        for line in counted:
-            match = re.fullmatch(r"Завантаження тесту… (\d+) %", line)
-            self.assertTrue(match, "the loading line reads %r" % line)
-            percents.append(int(match.group(1)))
-        self.assertEqual(sorted(percents), percents, "the count goes back")
-        self.assertGreaterEqual(len(set(percents)), 5, "the count moves in too few steps: %s" % percents)
-        self.assertEqual(100, percents[-1])
+        program = "/legal-statistics-quiz.wasm"
+        for encoding in ("br", "gzip", "identity"):
+            with self.subTest(encoding=encoding):
+                server = SiteServer(SITE, slow={program[1:]: 600000}, encodings=(encoding,))
+                self.addCleanup(server.close)
+                self.chromium.navigate(server.url)
+                readings = []
+                while not self.chromium.evaluate(STARTED):
+                    before = list(server.sent.get(program, (0, 1)))
+                    shown = self.chromium.evaluate("document.getElementById('status').textContent")
+                    after = server.sent.get(program, (0, 1))
+                    match = re.fullmatch(r"Завантаження тесту… (\d+) %", shown)
+                    if match:
+                        readings.append((100 * before[0] / before[1], int(match.group(1)), 100 * after[0] / after[1]))
+                    time.sleep(0.02)
+                self.assertGreaterEqual(len(readings), 20, "too few readings of the count")
+                for low, percent, high in readings:
+                    reading = "%d %% shown, %.1f to %.1f %% sent" % (percent, low, high)
+                    self.assertLessEqual(low - 3, percent, "the count lags what has arrived: " + reading)
+                    self.assertLessEqual(percent, high + 3, "the count runs ahead of what has arrived: " + reading)
+                    if percent == 100:
+                        self.assertEqual(100, low, "100 %% before the whole program had arrived")
+                shown = self.chromium.evaluate("window.statusShown")
+                percents = [int(re.fullmatch(r"Завантаження тесту… (\d+) %", line).group(1))
+                            for line in shown if line != "Завантаження тесту…"]
+                self.assertEqual(sorted(percents), percents, "the count goes back")
+                self.assertGreaterEqual(len(set(percents)), 5, "the count moves in too few steps: %s" % percents)
+                self.assertEqual(100, percents[-1])
 
     def assert_whole_window_on_screen(self, quiz, device):
         left, top, width, height = quiz.box
@@ -127,22 +152,37 @@ class BrowserTest(unittest.TestCase):
                     self.chromium.screenshot().save(os.path.join(SCREENSHOTS, name))
 
     def notice_covers_the_screen(self):
+        """Whether the notice is what shows at every point of a grid over the screen, its edges included."""
         return self.chromium.evaluate(
             "(() => { const notice = document.getElementById('turn'), v = window.visualViewport;"
             " if (getComputedStyle(notice).display === 'none') return false;"
-            " const points = [[1, 1], [v.width - 2, 1], [1, v.height - 2], [v.width - 2, v.height - 2],"
-            "                 [v.width / 2, v.height / 2]];"
+            " const steps = [0, 0.25, 0.5, 0.75, 1], points = [];"
+            " for (const fx of steps) for (const fy of steps)"
+            "   points.push([1 + fx * (v.width - 3), 1 + fy * (v.height - 3)]);"
             " return points.every(([x, y]) => notice.contains(document.elementFromPoint(x, y))); })()")
 
-    def test_upright_phone_asks_to_be_turned_then_plays_sideways(self):
-        reference = self.open_quiz(LAPTOP)
-        mark_and_move_on(reference)
-        self.chromium.emulate(PHONE_UPRIGHT)
+    def test_notice_covers_every_upright_screen_too_narrow_for_the_window(self):
+        for device in UPRIGHT_DEVICES:
+            with self.subTest(device=device.name):
+                self.open_upright(device)
+                self.assertTrue(self.notice_covers_the_screen(), "the window shows beside or over the notice")
+                self.assertEqual(0, self.chromium.evaluate("window.scrollX + window.scrollY"), "the page scrolled")
+                self.chromium.evaluate("window.scrollTo(1000, 1000)")
+                self.assertTrue(self.notice_covers_the_screen(), "scrolling brings the window out")
+
+    def open_upright(self, device):
+        """Opens the quiz on an upright device and waits for it to start under the notice."""
+        self.chromium.emulate(device)
         self.addCleanup(self.chromium.emulate, self.chromium.default_device)
         self.addCleanup(lambda: self.assertEqual([], self.chromium.page_errors()))
         self.chromium.forget(self.server.url)
         self.chromium.navigate(self.server.url)
         wait_until(lambda: self.chromium.evaluate(STARTED), "the quiz's start", 60, 0.1)
+
+    def test_upright_phone_asks_to_be_turned_then_plays_sideways(self):
+        reference = self.open_quiz(LAPTOP)
+        mark_and_move_on(reference)
+        self.open_upright(PHONE_UPRIGHT)
         self.assertTrue(self.notice_covers_the_screen(), "the notice does not cover the upright screen")
         self.assertEqual(1, self.chromium.evaluate("window.visualViewport.scale"), "the notice is not shown at its size")
         self.assertIn("Поверніть телефон", self.chromium.evaluate("document.getElementById('turn').textContent"))
@@ -241,6 +281,22 @@ class BrowserTest(unittest.TestCase):
                 if SCREENSHOTS and name == "all right":
                     self.chromium.screenshot().save(os.path.join(SCREENSHOTS, "closed.png"))
 
+    def test_page_holds_to_a_strict_content_security_policy(self):
+        """A whole session under the page's own policy, which runs no JavaScript made from text."""
+        self.chromium.run_on_every_page(RECORD_SESSION_EVENTS)
+        quiz = self.open_quiz()
+        policy = self.chromium.evaluate(
+            "document.querySelector('meta[http-equiv=Content-Security-Policy]')?.content ?? ''")
+        for directive in ("default-src 'self'", "object-src 'none'", "base-uri 'none'"):
+            self.assertIn(directive, policy)
+        script_sources = re.search(r"script-src([^;]*)", policy).group(1).split()
+        for loose in ("'unsafe-eval'", "'unsafe-inline'", "*", "data:", "blob:"):
+            self.assertNotIn(loose, script_sources)
+        quiz.play(KEY_ROWS)
+        quiz.close()
+        refused = [event for event in self.chromium.evaluate(SESSION_EVENTS) if event[0] == "securitypolicyviolation"]
+        self.assertEqual([], refused)
+
     def test_plays_offline_after_one_visit_and_installs(self):
         server = SiteServer(SITE)
         self.addCleanup(server.close)
@@ -249,6 +305,10 @@ class BrowserTest(unittest.TestCase):
             "navigator.serviceWorker.ready.then(() => new Promise(done => navigator.serviceWorker.controller ? done(true)"
             " : navigator.serviceWorker.addEventListener('controllerchange', () => done(true))))"))
         self.assertEqual([], self.chromium.send("Page.getInstallabilityErrors")["installabilityErrors"])
+        downloads = {}
+        for path, code in server.answers:
+            downloads[path] = downloads.get(path, 0) + (code == 200)
+        self.assertEqual({}, {path: n for path, n in downloads.items() if n > 1}, "files downloaded more than once")
 
         self.chromium.send("Network.clearBrowserCache")
         server.close()
@@ -257,6 +317,20 @@ class BrowserTest(unittest.TestCase):
         quiz = Quiz(self.chromium, server.url)
         quiz.play(KEY_ROWS)
         self.assertEqual("10", quiz.count())
+
+    def test_installed_app_is_named_in_ukrainian(self):
+        """The names a phone shows under the icon and in its settings, as the browser reads the manifest."""
+        self.open_quiz()
+        manifest = self.chromium.send("Page.getAppManifest")
+        self.assertEqual([], manifest["errors"])
+        parsed = json.loads(manifest["data"])
+        for field, longest in (("name", None), ("short_name", 12), ("description", None)):
+            with self.subTest(field=field):
+                value = parsed.get(field, "")
+                self.assertRegex(value, r"^[А-ЩЬЮЯҐЄІЇа-щьюяґєії’ :,.-]+$", "not in Ukrainian")
+                if longest:
+                    self.assertLessEqual(len(value), longest, "cut under the icon")
+        self.assertEqual(self.server.url, self.chromium.send("Page.getAppId").get("appId"))
 
     def assert_one_page_in_ukrainian(self, tree):
         """The page speaks through its live region alone: none of the toolkit's own controls, named or not,
@@ -295,6 +369,57 @@ class BrowserTest(unittest.TestCase):
             heard = "ЗАКРИТИ, кнопка, ПРАВИЛЬНИХ ВІДПОВІДЕЙ %d З 10." % score((1,) + KEY_ROWS[1:])
             wait_until(lambda: ("StaticText", heard) in self.chromium.accessibility_tree(),
                        "%r in the accessibility tree" % heard, 10, 0.1)
+
+    def test_tree_holds_the_quiz_named_and_no_unnamed_control(self):
+        """With the focus in the window, where browsers overrule the toolkit's hiding of its canvas."""
+        self.open_quiz()
+        self.chromium.press("Tab")
+        nodes = self.chromium.accessibility_nodes()
+        self.assertEqual([], [(role, name) for role, name, properties in nodes if properties.get("editable")],
+                         "editable nodes")
+        self.assertEqual([], [role for role, name, properties in nodes if properties.get("focusable") and not name],
+                         "unnamed focusable nodes")
+        focused = [(role, name) for role, name, properties in nodes if properties.get("focused") and role != "RootWebArea"]
+        self.assertEqual(1, len(focused), focused)
+        self.assertEqual("application", focused[0][0])
+        self.assertTrue(focused[0][1].startswith("Тест. Tab"), focused)
+        self.assertIn(("main", None), [(role, name or None) for role, name, _ in nodes])
+        self.assertIn(("heading", TITLE, 1), [(role, name, properties.get("level")) for role, name, properties in nodes])
+
+    def test_keys_are_told_where_they_are_seen_and_heard(self):
+        """Tab alone reaches only one option of each question: the arrows must be told too."""
+        self.open_quiz(LAPTOP)
+        heard = [name for role, name in self.chromium.accessibility_tree() if role == "application"]
+        seen = self.chromium.evaluate(
+            "(() => { const keys = document.getElementById('keys'), r = keys.getBoundingClientRect();"
+            " const shown = r.height > 0 && r.bottom <= innerHeight"
+            "  && keys.contains(document.elementFromPoint(r.left + 2, r.top + r.height / 2));"
+            " return shown ? keys.textContent : null; })()")
+        for where, text in (("in the window's name", heard[0] if heard else None), ("under the window", seen)):
+            with self.subTest(where=where):
+                self.assertTrue(text, "no keys told")
+                for words in ("Tab", "стрілки вгору й униз", "між варіантами", "пробіл"):
+                    self.assertIn(words, " ".join(text.split()))
+
+    def test_focus_stays_in_view_when_the_window_does_not_fit(self):
+        """Zoomed in far, the keyboard's way through a question: each widget it lands on is scrolled to."""
+        steps = [("Tab", radio_box(1)), ("Down", radio_box(2)), ("Down", radio_box(3)), ("Down", radio_box(4)),
+                 ("Tab", BUTTON_NEXT)]
+        for device in (LAPTOP.zoomed(2), LAPTOP.zoomed(4), Device("small browser window", 400, 300)):
+            with self.subTest(device=device.name):
+                self.open_quiz(LAPTOP)
+                self.chromium.emulate(device)
+                for key, box in steps:
+                    self.chromium.press(key)
+                    wait_until(lambda: self.in_view(box), "%s after %s in view" % (box, key), 5, 0.1)
+
+    def in_view(self, box):
+        """Whether a box of the window lies wholly inside what the screen shows."""
+        return self.chromium.evaluate(
+            "(() => { const r = %s.getBoundingClientRect(), v = window.visualViewport, [x, y, w, h] = %s;"
+            " const left = r.left + x - v.offsetLeft, top = r.top + y - v.offsetTop;"
+            " return left >= 0 && top >= 0 && left + w <= v.width && top + h <= v.height; })()"
+            % (SCREEN, json.dumps(list(box))))
 
     def test_zoom_draws_the_whole_window_again(self):
         reference = self.open_quiz(LAPTOP)

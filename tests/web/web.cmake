@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # The browser build's tests: the site played in headless Chromium, and in Firefox and WebKitGTK, what it
-# weighs, and how long a slow phone waits for its first frame (a measurement, alone so that nothing
-# else slows it).
+# weighs, Lighthouse's audit, and how long a slow phone waits for its first frame (a measurement, alone so
+# that nothing else slows it).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME browser
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_browser.py ${QUIZ_WEB_SITE_DIR}
@@ -18,6 +18,13 @@ set_tests_properties(browser_engines PROPERTIES LABELS web TIMEOUT 600
 add_test(NAME site_size
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_site_size.py ${QUIZ_WEB_SITE_DIR})
 set_tests_properties(site_size PROPERTIES LABELS web)
+# Lighthouse from npm, pinned (scripts/web-lighthouse.sh prints the command web.sh hands over).
+set(QUIZ_WEB_LIGHTHOUSE "" CACHE FILEPATH "The lighthouse command scripts/web-lighthouse.sh prints")
+add_test(NAME lighthouse
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_lighthouse.py ${QUIZ_WEB_SITE_DIR}
+                 "${QUIZ_WEB_LIGHTHOUSE}" ${PROJECT_BINARY_DIR}/lighthouse.json)
+set_tests_properties(lighthouse PROPERTIES LABELS web TIMEOUT 400
+                     ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
 add_test(NAME first_frame
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/measure_first_frame.py ${QUIZ_WEB_SITE_DIR}
                  ${PROJECT_BINARY_DIR}/first-frame.txt)

@@ -5,6 +5,7 @@
 """Headless Chromium over its DevTools protocol, a static server on 127.0.0.1, and screenshots as pixels."""
 
 import base64
+import email.utils
 import functools
 import http.server
 import io
@@ -14,6 +15,7 @@ import shutil
 import subprocess
 import tempfile
 import threading
+import time
 import urllib.request
 
 import PIL.Image
@@ -27,8 +29,12 @@ class SiteServer:
     """Serves a folder on 127.0.0.1 as a static web server with static compression would: the brotli or
     gzip copy beside a file where there is one and the browser takes it. Remembers every answer."""
 
-    def __init__(self, root):
+    def __init__(self, root, slow=None, encodings=("br", "gzip")):
+        """slow names files to send at so many bytes a second, each as a link that slow would, counting in
+        sent what has gone out of each: [bytes sent, bytes in all]; encodings are the copies it sends."""
         answers = self.answers = []
+        slow = slow or {}
+        sent = self.sent = {}
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
@@ -40,19 +46,43 @@ class SiteServer:
                     path = os.path.join(path, "index.html")
                 taken = [e.strip().split(";")[0] for e in self.headers.get("Accept-Encoding", "").split(",")]
                 for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
-                    if encoding in taken and os.path.isfile(path + suffix):
+                    if encoding in taken and encoding in encodings and os.path.isfile(path + suffix):
                         return self._send_copy(path, path + suffix, encoding)
                 return super().send_head()
 
             def _send_copy(self, path, copy, encoding):
+                """The copy, or only its word that it has not changed since the browser's, as a server that
+                validates (nginx, Caddy) answers a browser revalidating what it keeps."""
+                modified = email.utils.formatdate(os.stat(path).st_mtime, usegmt=True)
+                if self.headers.get("If-Modified-Since") == modified:
+                    self.send_response(304)
+                    self.send_header("Vary", "Accept-Encoding")
+                    self.end_headers()
+                    return None
                 body = open(copy, "rb")
                 self.send_response(200)
                 self.send_header("Content-Type", self.guess_type(path))
                 self.send_header("Content-Encoding", encoding)
                 self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
+                self.send_header("Last-Modified", modified)
                 self.send_header("Vary", "Accept-Encoding")
                 self.end_headers()
                 return body
+
+            def copyfile(self, source, outputfile):
+                rate = slow.get(self.path.rsplit("/", 1)[-1])
+                if not rate:
+                    return super().copyfile(source, outputfile)
+                chunk = max(1, rate // 50)
+                counted = sent[self.path] = [0, os.fstat(source.fileno()).st_size]
+                while True:
+                    data = source.read(chunk)
+                    if not data:
+                        return
+                    outputfile.write(data)
+                    outputfile.flush()
+                    counted[0] += len(data)
+                    time.sleep(len(data) / rate)
 
             def log_request(self, code="-", size="-"):
                 answers.append((self.path, int(code) if str(code).isdigit() else code))
@@ -180,8 +210,12 @@ class Chromium:
         return result["result"].get("value")
 
     def navigate(self, url):
+        """Loads url, returning once its document has been parsed, as Firefox's navigate does: until then an
+        evaluation may meet the page before it, or the new one without its elements."""
         self.events.clear()
         self.send("Page.navigate", {"url": url})
+        while not any(event.get("method") == "Page.domContentEventFired" for event in self.events):
+            self.events.append(json.loads(self.socket.recv()))
 
     def page_errors(self):
         """What went wrong in the page since the last navigate(): uncaught errors, promise rejections nobody
@@ -229,7 +263,7 @@ class Chromium:
                       {"type": kind, "x": x, "y": y, "button": "left" if kind != "mouseMoved" else "none",
                        "buttons": 1 if kind == "mousePressed" else 0, "clickCount": 1})
 
-    _KEYS = {"Tab": ("Tab", "Tab", 9, None), "space": (" ", "Space", 32, " ")}
+    _KEYS = {"Tab": ("Tab", "Tab", 9, None), "space": (" ", "Space", 32, " "), "Down": ("ArrowDown", "ArrowDown", 40, None)}
 
     def press(self, name):
         """Presses and releases a key of _KEYS, named as xdotool names it."""
@@ -241,10 +275,15 @@ class Chromium:
 
     def accessibility_tree(self):
         """The page's accessibility tree as the browser hands it to a screen reader: (role, name) of each node."""
+        return [(role, name) for role, name, _ in self.accessibility_nodes()]
+
+    def accessibility_nodes(self):
+        """(role, name, properties) of each node of the accessibility tree, properties as {name: value}."""
         self.send("Accessibility.enable")
         nodes = self.send("Accessibility.getFullAXTree")["nodes"]
-        return [(node.get("role", {}).get("value"), node.get("name", {}).get("value")) for node in nodes
-                if not node.get("ignored")]
+        return [(node.get("role", {}).get("value"), node.get("name", {}).get("value"),
+                 {p["name"]: p.get("value", {}).get("value") for p in node.get("properties", [])})
+                for node in nodes if not node.get("ignored")]
 
     def tap(self, x, y):
         self.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})

@@ -28,11 +28,13 @@ CANVAS = "document.getElementById('qt-shadow-container').shadowRoot.querySelecto
 # The loading line gives way once the program runs.
 STARTED = "document.getElementById('status').style.display === 'none'"
 # Run before the page's own scripts, keeps each event the page and the program raise on its window for
-# whatever embeds the quiz, as [type, detail].
+# whatever embeds the quiz, as [type, detail], and whatever the page's Content-Security-Policy refused.
 RECORD_SESSION_EVENTS = (
     "window.sessionEvents = [];"
     "for (const type of ['quizstarted', 'quizfinished', 'quizclosed'])"
-    "  window.addEventListener(type, event => window.sessionEvents.push([event.type, event.detail]));")
+    "  window.addEventListener(type, event => window.sessionEvents.push([event.type, event.detail]));"
+    "document.addEventListener('securitypolicyviolation', event => window.sessionEvents.push("
+    "  [event.type, event.effectiveDirective + ' ' + event.blockedURI]));")
 SESSION_EVENTS = "window.sessionEvents"
 # What the page shows at the middle of the window's place, and what its live region says.
 SHOWN_OVER_WINDOW = (
