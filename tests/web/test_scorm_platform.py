@@ -59,6 +59,8 @@ GRADED = {
     "mixed plan, pass mark 10, met exactly": ({"mastery": "10"}, MIXED, "passed"),
     "mixed plan, pass mark 11": ({"mastery": "11"}, MIXED, "failed"),
 }
+# A platform's frame on a phone held upright.
+UPRIGHT_FRAME = (360, 520)
 # Pass marks a platform may hand that are none: each would pass or fail a count of 0 if taken as a number.
 BAD_PASS_MARKS = ("", "abc", "150", "-5", " ")
 
@@ -174,6 +176,19 @@ class PlatformTest(unittest.TestCase):
         self.assertEqual(["", "incomplete"], [held(browser, "cmi.core.score.raw"), held(browser, "cmi.core.lesson_status")])
         self.assertEqual([], browser.page_errors())
 
+    def asks_to_turn_an_upright_frame(self, browser):
+        """A frame shaped as a phone held upright shows the page's notice to turn it, over all of the frame."""
+        browser.navigate(self.platform.url(size=UPRIGHT_FRAME))
+        frame = PageInFrame(browser)
+        covers = ("(() => { const notice = document.getElementById('turn');"
+                  " if (!notice || window.getComputedStyle(notice).display === 'none') return false;"
+                  " const w = window.innerWidth, h = window.innerHeight;"
+                  " return [[1, 1], [w - 2, 1], [1, h - 2], [w - 2, h - 2], [w / 2, h / 2]]"
+                  "  .every(([x, y]) => notice.contains(document.elementFromPoint(x, y))); })()")
+        wait_until(lambda: browser.evaluate("!!(%s && %s.contentDocument && %s.contentDocument.body)"
+                                            % ((FRAME_ELEMENT,) * 3)) and frame.evaluate(covers),
+                   "the notice to turn the phone over the frame", 60, 0.1)
+
     def refused_at_start(self, browser):
         quiz, frame = self.launch(browser, refuse="LMSInitialize")
         quiz.play(KEY)
@@ -191,6 +206,8 @@ class PlatformTest(unittest.TestCase):
             self.leave_after_three_pages(chromium)
         with self.subTest(session="a platform that refuses to start"):
             self.refused_at_start(chromium)
+        with self.subTest(session="a frame upright as a phone"):
+            self.asks_to_turn_an_upright_frame(chromium)
         for hands in BAD_PASS_MARKS:
             with self.subTest(session="pass mark %r" % hands):
                 quiz, frame = self.launch(chromium, hands=hands)
@@ -259,6 +276,8 @@ class PlatformTest(unittest.TestCase):
             self.leave_after_three_pages(firefox)
         with self.subTest(session="a platform that refuses to start"):
             self.refused_at_start(firefox)
+        with self.subTest(session="a frame upright as a phone"):
+            self.asks_to_turn_an_upright_frame(firefox)
 
     def test_webkitgtk(self):
         webkit = WebKit()
@@ -268,6 +287,8 @@ class PlatformTest(unittest.TestCase):
             self.leave_after_three_pages(webkit)
         with self.subTest(session="a platform that refuses to start"):
             self.refused_at_start(webkit)
+        with self.subTest(session="a frame upright as a phone"):
+            self.asks_to_turn_an_upright_frame(webkit)
 
 
 def main():
