@@ -44,18 +44,21 @@ options=(
     -no-feature-picture -no-feature-desktopservices -no-feature-effects -no-feature-animation
 )
 
-# Two changes to the source, each checked to have taken. The toolkit's own DejaVu faces are dead
-# weight once the program brings PT Sans: a sixth of the download. And the quiz speaks to screen
-# readers through the page's live region, in Ukrainian; the toolkit's own accessibility layer would
-# put an English "Enable Screen Reader" button in every reader's tree, and once on, radio buttons
-# without names.
+# Changes to the source, each checked to have taken. The toolkit's own DejaVu faces are dead weight
+# once the program brings PT Sans: a sixth of the download. The quiz speaks to screen readers through
+# the page's live region, in Ukrainian; the toolkit's own accessibility layer would put an English
+# "Enable Screen Reader" button in every reader's tree, and once on, radio buttons without names. And
+# the styles' built-in images (the common, macOS and Fusion styles' icons for file dialogs, message
+# boxes, title bars and docks), none of which the quiz draws, are a fifth of the packed program.
 wasm_platform=src/plugins/platforms/wasm
 drop_own_fonts='/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)/d'
 drop_enable_button='s/QWasmAccessibility::addAccessibilityEnableButton(window());/{}/'
+drop_style_images='/^qt_internal_add_resource(Widgets "qstyle/,/^)/d'
+drop_style_images_init='/^    Q_INIT_RESOURCE(qstyle);$/d'
 
 source scripts/toolkit-cache.sh
 toolkit_cache wasm "${version%%+*}" "$version" "$emscripten_version" "${options[@]}" "$drop_own_fonts" \
-    "$drop_enable_button"
+    "$drop_enable_button" "$drop_style_images" "$drop_style_images_init"
 prefix=$toolkit_dir/install
 work=$toolkit_dir/work
 bash scripts/debian-source.sh qt6-base "$version" "$work"
@@ -70,6 +73,8 @@ patch_source() {
 }
 patch_source "$wasm_platform/CMakeLists.txt" "$drop_own_fonts" '"wasmfonts"'
 patch_source "$wasm_platform/qwasmwindow.cpp" "$drop_enable_button" 'addAccessibilityEnableButton'
+patch_source src/widgets/CMakeLists.txt "$drop_style_images" 'qt_internal_add_resource(Widgets "qstyle'
+patch_source src/widgets/kernel/qapplication.cpp "$drop_style_images_init" 'Q_INIT_RESOURCE(qstyle)'
 
 # Qt wants an emsdk folder, for its own build and for every program built with it: the version it
 # asks of $EMSDK/upstream/emscripten/emcc, emscripten's CMake files there, and those run em-config

@@ -20,7 +20,7 @@ from quiztest.quizlayout import (CORRECT_ANSWERS_BOX, COUNT_BOX, HEIGHT, OUT_OF_
                                  option_box, radio_box)
 from quiztest.waiting import wait_until
 from quiztest.webquiz import (ANNOUNCED, ANSWER_PLANS, BUTTON_BACK, BUTTON_CLOSE, BUTTON_FINISH, BUTTON_NEXT, CANVAS,
-                              RECORD_SESSION_EVENTS, SCREEN, SESSION_EVENTS, STARTED, Quiz, differing_tiles, glyphs,
+                              NOTICE_COVERS_SCREEN, RECORD_SESSION_EVENTS, SCREEN, SESSION_EVENTS, STARTED, Quiz, differing_tiles, glyphs,
                               ink_columns, is_blue, width)
 
 SITE = None
@@ -152,14 +152,7 @@ class BrowserTest(unittest.TestCase):
                     self.chromium.screenshot().save(os.path.join(SCREENSHOTS, name))
 
     def notice_covers_the_screen(self):
-        """Whether the notice is what shows at every point of a grid over the screen, its edges included."""
-        return self.chromium.evaluate(
-            "(() => { const notice = document.getElementById('turn'), v = window.visualViewport;"
-            " if (getComputedStyle(notice).display === 'none') return false;"
-            " const steps = [0, 0.25, 0.5, 0.75, 1], points = [];"
-            " for (const fx of steps) for (const fy of steps)"
-            "   points.push([1 + fx * (v.width - 3), 1 + fy * (v.height - 3)]);"
-            " return points.every(([x, y]) => notice.contains(document.elementFromPoint(x, y))); })()")
+        return self.chromium.evaluate(NOTICE_COVERS_SCREEN)
 
     def test_notice_covers_every_upright_screen_too_narrow_for_the_window(self):
         for device in UPRIGHT_DEVICES:

@@ -16,7 +16,9 @@ import unittest
 from quiztest.browser import WEBGL_AVAILABLE, SiteServer
 from quiztest.firefox import Firefox
 from quiztest.webkit import WebKit
-from quiztest.webquiz import ANSWER_PLANS, RECORD_SESSION_EVENTS, SESSION_EVENTS, Quiz
+from quiztest.waiting import wait_until
+from quiztest.webquiz import (ANSWER_PLANS, NOTICE_COVERS_SCREEN, RECORD_SESSION_EVENTS, SESSION_EVENTS, STARTED,
+                              Quiz)
 from quiztest.xserver import XServer
 
 SITE = None
@@ -50,6 +52,21 @@ class EnginesTest(unittest.TestCase):
                 self.assertEqual([["quizstarted", None], ["quizfinished", {"score": int(expected), "maximum": 10}],
                                   ["quizclosed", None]], browser.evaluate(SESSION_EVENTS))
                 self.assertEqual([], browser.page_errors())
+
+    def test_upright_screens_show_only_the_notice(self):
+        """A browser window of an upright phone's size, in each engine: the notice, and none of the window."""
+        for name, engine in (("Firefox", Firefox), ("WebKitGTK", WebKit)):
+            for width, height in ((320, 568), (412, 823)):
+                with self.subTest(engine=name, size="%d×%d" % (width, height)):
+                    browser = engine(width, height)
+                    try:
+                        browser.navigate(self.server.url)
+                        wait_until(lambda: browser.evaluate("document.readyState === 'complete' && " + STARTED),
+                                   "the quiz's start", 60, 0.1)
+                        self.assertTrue(browser.evaluate(NOTICE_COVERS_SCREEN),
+                                        "the window shows beside or over the notice")
+                    finally:
+                        browser.close()
 
     def test_firefox_without_webgl(self):
         firefox = Firefox()

@@ -43,6 +43,15 @@ SHOWN_OVER_WINDOW = (
     " const status = document.getElementById('status');"
     " return status.contains(top) ? status.textContent : null; })()" % SCREEN)
 ANNOUNCED = "document.getElementById('announcement').textContent"
+# Whether the notice to turn the phone is what shows at every point of a grid over the screen, its edges
+# included.
+NOTICE_COVERS_SCREEN = (
+    "(() => { const notice = document.getElementById('turn'), v = window.visualViewport;"
+    " if (getComputedStyle(notice).display === 'none') return false;"
+    " const steps = [0, 0.25, 0.5, 0.75, 1], points = [];"
+    " for (const fx of steps) for (const fy of steps)"
+    "   points.push([1 + fx * (v.width - 3), 1 + fy * (v.height - 3)]);"
+    " return points.every(([x, y]) => notice.contains(document.elementFromPoint(x, y))); })()")
 
 
 def is_blue(rgb):
