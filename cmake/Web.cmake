@@ -43,12 +43,20 @@ find_program(QUIZ_BROTLI brotli REQUIRED)
 # page is written once the program is linked, as it counts the program's bytes while they arrive, and so
 # is the service worker, named by the files.
 set(QUIZ_WEB_SITE_DIR ${PROJECT_BINARY_DIR}/site CACHE PATH "Where the build writes the static site")
+# Learning platforms take the same quiz as a SCORM 1.2 package, whose schemas scripts/web-scorm.sh fetches.
+set(QUIZ_WEB_SCORM_DIR ${PROJECT_BINARY_DIR}/scorm CACHE PATH "Where the build writes the learning platforms' package")
+set(QUIZ_WEB_SCORM_TOOLS "" CACHE PATH "The folder scripts/web-scorm.sh prints")
+if(NOT EXISTS "${QUIZ_WEB_SCORM_TOOLS}/schemas/imscp_rootv1p1p2.xsd")
+    message(FATAL_ERROR "Set QUIZ_WEB_SCORM_TOOLS to the folder scripts/web-scorm.sh prints")
+endif()
 set(QUIZ_WEB_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/screenshots CACHE PATH
     "Where the browser test leaves its pictures of the pages")
 set(quiz_site_sources
     ${PROJECT_SOURCE_DIR}/cmake/WriteWebSite.cmake
     ${PROJECT_SOURCE_DIR}/web/arrivaltable.py
     ${PROJECT_SOURCE_DIR}/web/index.html.in
+    ${PROJECT_SOURCE_DIR}/web/scorm.js
+    ${PROJECT_SOURCE_DIR}/web/imsmanifest.xml.in
     ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest.in
     ${PROJECT_SOURCE_DIR}/web/pinscripts.py
     ${PROJECT_SOURCE_DIR}/web/sw.js.in)
@@ -57,6 +65,10 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site.stamp
             -DSITE_DIR=${QUIZ_WEB_SITE_DIR}
             -DPROGRAM_DIR=${PROJECT_BINARY_DIR}
             -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DSCORM_DIR=${QUIZ_WEB_SCORM_DIR}
+            -DSCORM_SCHEMAS=${QUIZ_WEB_SCORM_TOOLS}/schemas
+            -DAPP_ID=${QUIZ_APP_ID}
+            -DVERSION=${PROJECT_VERSION}
             -DTARGET=legal-statistics-quiz
             -DEXPORT_NAME=$<TARGET_PROPERTY:legal-statistics-quiz,QT_WASM_EXPORT_NAME>
             "-DTITLE=${quiz_web_title}"

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Run by the build (cmake -P) once the program is linked: writes the static site into SITE_DIR from the
-# program in PROGRAM_DIR, the page's template in SOURCE_DIR/web and the facts Web.cmake hands over.
+# program in PROGRAM_DIR, the page's template in SOURCE_DIR/web and the facts Web.cmake hands over, and
+# the same quiz as a SCORM 1.2 package for learning platforms into SCORM_DIR.
 
 # A server with static compression sends these copies to the browsers that take them.
 function(pack file)
@@ -13,10 +14,16 @@ endfunction()
 
 file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR})
-foreach(file ${TARGET}.js ${TARGET}.wasm qtloader.js icon-192.png icon-512.png)
-    file(COPY ${PROGRAM_DIR}/${file} DESTINATION ${SITE_DIR})
+foreach(file ${PROGRAM_DIR}/${TARGET}.js ${PROGRAM_DIR}/${TARGET}.wasm ${PROGRAM_DIR}/qtloader.js
+             ${SOURCE_DIR}/web/scorm.js)
+    file(COPY ${file} DESTINATION ${SITE_DIR})
 endforeach()
 file(COPY_FILE ${FONT_LICENCE} ${SITE_DIR}/PT-Sans-LICENSE.txt)
+# What a platform's package shares with the site; the rest makes the site an app that plays offline.
+file(GLOB package_files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+foreach(file icon-192.png icon-512.png)
+    file(COPY ${PROGRAM_DIR}/${file} DESTINATION ${SITE_DIR})
+endforeach()
 
 set(QUIZ_WEB_TITLE "${TITLE}")
 set(QUIZ_WEB_WIDTH ${WIDTH})
@@ -25,6 +32,7 @@ set(QUIZ_WEB_TARGET ${TARGET})
 set(QUIZ_WEB_EXPORT_NAME ${EXPORT_NAME})
 set(QUIZ_WEB_APP_DESCRIPTION "${APP_DESCRIPTION}")
 file(SIZE ${SITE_DIR}/${TARGET}.wasm QUIZ_WEB_WASM_BYTES)
+set(QUIZ_WEB_APP_LINKS "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<link rel=\"icon\" href=\"icon-192.png\">")
 # The page counts the program's bytes as they arrive unpacked, and turns them into the share of the packed
 # copy the server sends.
 pack(${TARGET}.wasm)
@@ -60,3 +68,33 @@ foreach(file ${site_files} sw.js)
         pack(${file})
     endif()
 endforeach()
+
+# The package: the site's page without the app's links, beside the files it shares with the site, the
+# manifest that lists them all, and the schemas the manifest names, as the format wants them inside.
+set(package_dir ${PROGRAM_DIR}/scorm-package)
+file(REMOVE_RECURSE ${package_dir})
+file(MAKE_DIRECTORY ${package_dir})
+foreach(file ${package_files})
+    file(COPY ${SITE_DIR}/${file} DESTINATION ${package_dir})
+endforeach()
+set(QUIZ_WEB_APP_LINKS "")
+configure_file(${SOURCE_DIR}/web/index.html.in ${package_dir}/index.html @ONLY)
+execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/web/pinscripts.py ${package_dir}/index.html COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB schemas ${SCORM_SCHEMAS}/*.xsd)
+file(COPY ${schemas} DESTINATION ${package_dir})
+list(APPEND package_files index.html)
+list(SORT package_files)
+set(QUIZ_SCORM_FILES "")
+foreach(file ${package_files})
+    string(APPEND QUIZ_SCORM_FILES "      <file href=\"${file}\"/>\n")
+endforeach()
+set(QUIZ_SCORM_IDENTIFIER ${APP_ID}-${VERSION})
+set(QUIZ_SCORM_VERSION ${VERSION})
+configure_file(${SOURCE_DIR}/web/imsmanifest.xml.in ${package_dir}/imsmanifest.xml @ONLY)
+file(GLOB zipped RELATIVE ${package_dir} ${package_dir}/*)
+list(SORT zipped)
+file(REMOVE_RECURSE ${SCORM_DIR})
+file(MAKE_DIRECTORY ${SCORM_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${SCORM_DIR}/${TARGET}-${VERSION}-scorm12.zip --format=zip
+                        --mtime=2026-01-01 -- ${zipped}
+                WORKING_DIRECTORY ${package_dir} COMMAND_ERROR_IS_FATAL ANY)

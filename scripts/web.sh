@@ -4,18 +4,19 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Builds the quiz for WebAssembly and writes a static site to build/web/, then plays it in Chromium,
-# Firefox and WebKitGTK (the web preset's tests). The toolkit is built once into a cache outside the
-# work tree (scripts/web-toolkit.sh). All of it runs on Debian 13, whose Qt draws without WebGL: on
-# another release, in a root of Debian 13 (scripts/in-debian.sh), from which the site is copied back.
+# Builds the quiz for WebAssembly and writes a static site to build/web/ and the same quiz as a SCORM 1.2
+# package for learning platforms to build/web-scorm/, then plays them in Chromium, Firefox and WebKitGTK
+# (the web preset's tests). The toolkit is built once into a cache outside the work tree
+# (scripts/web-toolkit.sh). All of it runs on Debian 13, whose Qt draws without WebGL: on another
+# release, in a root of Debian 13 (scripts/in-debian.sh), from which the site is copied back.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "$(. /etc/os-release && echo "$VERSION_ID")" != 13 ]; then
     bash scripts/in-debian.sh 13 bash scripts/web.sh
-    rm -rf build/web build/web-screenshots
-    cp -a build/debian-13/web build/debian-13/web-screenshots build/
-    echo "Site copied to build/web/ from the Debian 13 root's build/debian-13/web/"
+    rm -rf build/web build/web-screenshots build/web-scorm
+    cp -a build/debian-13/web build/debian-13/web-screenshots build/debian-13/web-scorm build/
+    echo "Site copied to build/web/ from the Debian 13 root's build/debian-13/web/, and the package to build/web-scorm/"
     exit
 fi
 
@@ -23,7 +24,7 @@ packages=(
     emscripten binaryen qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev xz-utils
     fonts-paratype python3 python3-pil gzip librsvg2-bin python3-fonttools brotli python3-brotli
     chromium python3-websocket firefox-esr gir1.2-webkit2-4.1 gir1.2-gtk-3.0 python3-gi python3-gi-cairo
-    xvfb xdotool x11-xserver-utils
+    xvfb xdotool x11-xserver-utils libxml2-utils
 )
 scripts/install-packages.sh "${packages[@]}"
 
@@ -31,8 +32,10 @@ scripts/install-packages.sh "${packages[@]}"
 # it, and emscripten's JavaScript optimiser Debian's node modules, which the preset names too.
 QUIZ_WEB_QT=$(bash scripts/web-toolkit.sh)
 QUIZ_WEB_CLOSURE_COMPILER=$(bash scripts/web-closure.sh)
+QUIZ_WEB_SCORM_TOOLS=$(bash scripts/web-scorm.sh)
 QUIZ_WEB_LIGHTHOUSE=$(bash scripts/web-lighthouse.sh)
-export QUIZ_WEB_QT QUIZ_WEB_CLOSURE_COMPILER QUIZ_WEB_LIGHTHOUSE CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export QUIZ_WEB_QT QUIZ_WEB_CLOSURE_COMPILER QUIZ_WEB_SCORM_TOOLS QUIZ_WEB_LIGHTHOUSE
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 build=build/web-build
 site=build/web
 # A build folder made with another toolkit would keep finding that one.
@@ -48,5 +51,8 @@ for file in "$site"/*; do
     case $file in *.gz | *.br) continue ;; esac
     printf '  %-28s %9d bytes, %9d with gzip, %9d with brotli\n' "${file#"$site"/}" "$(stat -c %s "$file")" \
         "$(stat -c %s "$file.gz")" "$(stat -c %s "$file.br")"
+done
+for file in build/web-scorm/*.zip; do
+    printf 'Package for learning platforms: %s, %d bytes\n' "$file" "$(stat -c %s "$file")"
 done
 cat "$build/first-frame.txt"

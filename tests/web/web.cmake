@@ -30,3 +30,16 @@ add_test(NAME first_frame
                  ${PROJECT_BINARY_DIR}/first-frame.txt)
 set_tests_properties(first_frame PROPERTIES LABELS web TIMEOUT 400 RUN_SERIAL ON
                      ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
+# The package for learning platforms: its manifest against the SCORM 1.2 schemas, and sessions played
+# in a platform's frame and window under scorm-again's run-time, in all three engines.
+find_program(QUIZ_XMLLINT xmllint REQUIRED)
+set(quiz_scorm_package ${QUIZ_WEB_SCORM_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-scorm12.zip)
+add_test(NAME scorm_package
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_scorm_package.py ${quiz_scorm_package}
+                 ${QUIZ_WEB_SITE_DIR})
+set_tests_properties(scorm_package PROPERTIES LABELS web ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
+add_test(NAME scorm_platform
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_scorm_platform.py ${quiz_scorm_package}
+                 ${QUIZ_WEB_SCORM_TOOLS}/scorm12.js)
+set_tests_properties(scorm_platform PROPERTIES LABELS web TIMEOUT 900
+                     ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)

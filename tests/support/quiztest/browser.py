@@ -137,6 +137,12 @@ def find_chromium():
 WEBGL_AVAILABLE = "!!document.createElement('canvas').getContext('webgl')"
 
 
+def page_targets(port):
+    """The pages of the Chromium whose DevTools listen on port."""
+    with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % port) as answer:
+        return [target for target in json.load(answer) if target["type"] == "page"]
+
+
 class Chromium:
     """One headless browser with one page, spoken to over the DevTools protocol.
 
@@ -159,18 +165,27 @@ class Chromium:
                                         stderr=subprocess.DEVNULL)
         port = self._wait_for_port()
 
-        def pages():
-            with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % port) as answer:
-                return [target for target in json.load(answer) if target["type"] == "page"]
+        pages = wait_until(lambda: page_targets(port), "a page in Chromium", 30, 0.1)
+        self._connect(pages[0]["webSocketDebuggerUrl"])
+        self.emulate(self.default_device)
 
-        pages = wait_until(pages, "a page in Chromium", 30, 0.1)
-        self.socket = websocket.create_connection(pages[0]["webSocketDebuggerUrl"], suppress_origin=True,
-                                                  timeout=60)
+    def _connect(self, address):
+        self.socket = websocket.create_connection(address, suppress_origin=True, timeout=60)
         self.next_id = 0
         self.events = []
         self.send("Page.enable")
         self.send("Runtime.enable")
-        self.emulate(self.default_device)
+
+    def opened_window(self, address_part):
+        """The window a page of this browser opened, at an address holding address_part, driven as this
+        one is; closing it closes only the connection to it."""
+        port = self._wait_for_port()
+
+        def opened():
+            return [target for target in page_targets(port) if address_part in target["url"]]
+
+        return OpenedWindow(wait_until(opened, "the window opened at %s" % address_part, 30, 0.1)[0], port,
+                            self.default_device)
 
     def _wait_for_port(self):
         return read_once_written(self.process, os.path.join(self.profile, "DevToolsActivePort"),
@@ -289,6 +304,26 @@ class Chromium:
                 self.process.kill()
                 self.process.wait()
             shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class OpenedWindow(Chromium):
+    """A window that a page opened in a Chromium of the kit."""
+
+    def __init__(self, target, port, default_device):
+        self.default_device = default_device
+        self.target, self.port = target, port
+        self._connect(target["webSocketDebuggerUrl"])
+
+    def shut(self):
+        """Closes the window as a student would, its page's pagehide and all, and waits until it has gone."""
+        try:
+            self.send("Page.close")
+        except websocket.WebSocketException:
+            pass  # The window may go before it answers.
+        wait_until(lambda: all(t["id"] != self.target["id"] for t in page_targets(self.port)), "the window's end", 10)
+
+    def close(self):
+        self.socket.close()
 
 
 class Image:
