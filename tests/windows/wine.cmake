@@ -31,14 +31,11 @@ function(quiz_add_wine_test name isolated environment)
     foreach(dpi 96 144)
         set(prefix_id ${dpi}dpi)
         set(timeout 600)
-        set(cost 0)
         if(isolated)
             set(prefix_id ${name}_${dpi}dpi)
             quiz_add_wine_prefix(${prefix_id} ${dpi})
-            # Such tests have taken up to 380 s, more on a busier machine. ctest starts the costliest
-            # first, and in a new build folder it has measured none yet.
+            # Such tests have taken up to 380 s, more on a busier machine.
             set(timeout 1200)
-            set(cost 200)
         endif()
         set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wineprefix-${prefix_id})
         set(runner ${Python3_EXECUTABLE} ${quiz_wine_dir}/run_in_wine.py ${prefix} ${dpi} ${quiz_dll_dirs} --)
@@ -55,7 +52,7 @@ function(quiz_add_wine_test name isolated environment)
         # test running in the prefix would share: the tests of one prefix take turns.
         set_tests_properties(${name}_wine_${dpi}dpi PROPERTIES
                              FIXTURES_REQUIRED wineprefix_${prefix_id} RESOURCE_LOCK wineprefix_${prefix_id}
-                             ENVIRONMENT "${test_environment}" TIMEOUT ${timeout} COST ${cost} LABELS windows)
+                             ENVIRONMENT "${test_environment}" TIMEOUT ${timeout} LABELS windows)
     endforeach()
 endfunction()
 
