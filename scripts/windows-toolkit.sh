@@ -28,6 +28,25 @@ options=(
     -no-feature-concurrent -no-feature-tabletevent -no-libjpeg
     -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz
 )
+# Nor the parts of the three libraries that the window never creates: its widgets are labels,
+# buttons and pages in a main window, drawn by the Windows, Vista and Fusion styles and style
+# sheets, its texts HTML, and it reads no image from a file. All that draws or lays out those
+# stays, so the window looks as it does with the whole of them.
+options+=(
+    -no-feature-statemachine -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-big_codecs
+    -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-topleveldomain
+    -no-feature-transposeproxymodel -no-feature-concatenatetablesproxymodel
+    -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-pdf
+    -no-feature-movie -no-feature-picture -no-feature-systemtrayicon -no-feature-gif -no-feature-ico
+    -no-feature-imageformat_ppm
+    -no-feature-filesystemmodel -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget
+    -no-feature-keysequenceedit -no-feature-lcdnumber -no-feature-dial -no-feature-colordialog
+    -no-feature-fontdialog -no-feature-errormessage -no-feature-progressdialog -no-feature-wizard
+    -no-feature-splashscreen -no-feature-syntaxhighlighter -no-feature-undocommand -no-feature-commandlinkbutton
+    -no-feature-toolbox -no-feature-textbrowser -no-feature-treewidget -no-feature-listwidget
+    -no-feature-tablewidget -no-feature-columnview -no-feature-datawidgetmapper
+    -no-feature-formlayout -no-feature-scroller -no-feature-itemmodeltester
+)
 
 source "$(dirname "$0")/toolkit-cache.sh"
 toolkit_cache windows "$source_version" "$compiler_version" "${options[@]}"

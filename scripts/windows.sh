@@ -18,5 +18,7 @@ packages=(
 scripts/install-packages.sh "${packages[@]}"
 
 QUIZ_WINDOWS_QT=$(bash scripts/windows-toolkit.sh)
-export QUIZ_WINDOWS_QT CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} CTEST_PARALLEL_LEVEL=$(nproc)
+# The tests under Wine spend most of their time waiting for Wine, not computing: twice as many as
+# there are cores run side by side.
+export QUIZ_WINDOWS_QT CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} CTEST_PARALLEL_LEVEL=$((2 * $(nproc)))
 cmake --workflow --preset windows

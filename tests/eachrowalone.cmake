@@ -23,7 +23,8 @@ foreach(line IN LISTS lines)
     execute_process(COMMAND ${TEST} "${selector}" OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message("${output}")
-        list(APPEND failed "${selector}")
+        # A row can pass every check and still end badly, as a crash on the way out does.
+        list(APPEND failed "${selector} (exit status ${status})")
     endif()
 endforeach()
 

@@ -6,7 +6,9 @@
 on a private X server, driven only from outside with xdotool and judged by its pixels, as the Linux
 program is; and the folder's files, what they import and how the program is linked.
 
-usage: test_portable_zip.py ZIP COUNT_REFERENCE_EXE OBJDUMP
+usage: test_portable_zip.py ZIP COUNT_REFERENCE_EXE OBJDUMP [GROUP]
+
+GROUP, one of folder, window, scaled and colours, runs that group of checks alone; without it all run.
 """
 
 import configparser
@@ -249,8 +251,11 @@ class ColourSchemeWineTest(visible_state.VisibleStateChecks, unittest.TestCase):
                 self.assertEqual(quiz.wait_for_exit(), 0, "under %s the program did not end cleanly" % name)
 
 
+GROUPS = {"folder": FolderTest, "window": WineWindowTest, "scaled": ScaledWineWindowTest,
+          "colours": ColourSchemeWineTest}
+
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5) or sys.argv[4:] and sys.argv[4] not in GROUPS:
         sys.exit(__doc__)
-    ARCHIVE, COUNT_REFERENCE, OBJDUMP = sys.argv[1:]
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    ARCHIVE, COUNT_REFERENCE, OBJDUMP = sys.argv[1:4]
+    unittest.main(argv=sys.argv[:1] + [GROUPS[group].__name__ for group in sys.argv[4:]], verbosity=2)

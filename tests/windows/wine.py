@@ -9,6 +9,7 @@ import os
 import re
 import shutil
 import subprocess
+import tempfile
 
 from quiztest.xserver import XServer, die_with_parent
 
@@ -53,6 +54,33 @@ def wait_for_wineserver(prefix, server, timeout=120):
     subprocess.run(["wineserver", "-w"], env=wine_environment(prefix, server), timeout=timeout, check=True)
 
 
+_ROOTS = {"HKCU": "HKEY_CURRENT_USER", "HKLM": "HKEY_LOCAL_MACHINE"}
+
+
+def _reg_string(text):
+    return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
+
+
+def import_settings(prefix, server, settings):
+    """Writes settings, a sequence of (key, name, kind, value) with kind REG_SZ or REG_DWORD, into the
+    prefix's registry in one Wine process. A reg add for each setting, one process after another,
+    now and then ended with status 1 when tests ran side by side: the prefix's server ends a few
+    seconds after its last process, so on a busy machine it ended and started again between them."""
+    keys = {}
+    for key, name, kind, value in settings:
+        root, path = key.split("\\", 1)
+        data = "dword:%08x" % int(value) if kind == "REG_DWORD" else _reg_string(value)
+        keys.setdefault(_ROOTS[root] + "\\" + path, []).append("%s=%s" % (_reg_string(name), data))
+    text = "Windows Registry Editor Version 5.00\r\n" + "".join(
+        "\r\n[%s]\r\n%s\r\n" % (key, "\r\n".join(values)) for key, values in keys.items())
+    with tempfile.NamedTemporaryFile(suffix=".reg") as file:
+        file.write(text.encode("utf-16"))
+        file.flush()
+        status = run(prefix, server, ["reg", "import", windows_path(file.name)], stdout=subprocess.DEVNULL)
+    if status != 0:
+        raise RuntimeError("reg import of %s ended with status %d" % (", ".join(s[1] for s in settings), status))
+
+
 def make_prefix(prefix, dpi, variables=(), managed=True, colours=None):
     """A new prefix at prefix, replacing any there, whose desktop is set to dpi and whose user
     environment holds variables, a sequence of (name, value); colours, where given, are the system
@@ -72,11 +100,7 @@ def make_prefix(prefix, dpi, variables=(), managed=True, colours=None):
                      for name, colour in (colours or {}).items()]
         if not managed:
             settings.append((r"HKCU\Software\Wine\X11 Driver", "Managed", "REG_SZ", "N"))
-        for key, name, kind, value in settings:
-            status = run(prefix, server, ["reg", "add", key, "/v", name, "/t", kind, "/d", value, "/f"],
-                         stdout=subprocess.DEVNULL)
-            if status != 0:
-                raise RuntimeError("reg add %s ended with status %d" % (name, status))
+        import_settings(prefix, server, settings)
         wait_for_wineserver(prefix, server)
     fonts = os.path.join(prefix, "drive_c", "windows", "Fonts")
     for font in TAHOMA:
