@@ -11,8 +11,8 @@ cd "$(dirname "$0")/.."
 if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
 
 bash scripts/package.sh
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./build/deb/legal-statistics-quiz_*.deb </dev/null
-trap '"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq legal-statistics-quiz </dev/null' EXIT
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 ./build/deb/legal-statistics-quiz_*.deb </dev/null
+trap '"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq -o DPkg::Lock::Timeout=600 legal-statistics-quiz </dev/null' EXIT
 if ldd /usr/bin/legal-statistics-quiz | grep 'not found'; then
     echo "The installed quiz misses the libraries above" >&2
     exit 1
