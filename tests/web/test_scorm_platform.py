@@ -198,16 +198,21 @@ class PlatformTest(unittest.TestCase):
         self.assertEqual([["LMSInitialize", "", "false"]], calls(browser))
         self.assert_errors_name_the_platform(browser, "LMSInitialize", "101")
 
+    def play_every_engines_sessions(self, browser, graded):
+        """The sessions every engine plays: the graded plans named, a student who leaves, a platform that
+        refuses to start and a frame held upright."""
+        self.play_graded(browser, graded)
+        with self.subTest(session="leaves after three pages"):
+            self.leave_after_three_pages(browser)
+        with self.subTest(session="a platform that refuses to start"):
+            self.refused_at_start(browser)
+        with self.subTest(session="a frame upright as a phone"):
+            self.asks_to_turn_an_upright_frame(browser)
+
     def test_chromium(self):
         chromium = Chromium()
         self.addCleanup(chromium.close)
-        self.play_graded(chromium, GRADED)
-        with self.subTest(session="leaves after three pages"):
-            self.leave_after_three_pages(chromium)
-        with self.subTest(session="a platform that refuses to start"):
-            self.refused_at_start(chromium)
-        with self.subTest(session="a frame upright as a phone"):
-            self.asks_to_turn_an_upright_frame(chromium)
+        self.play_every_engines_sessions(chromium, GRADED)
         for hands in BAD_PASS_MARKS:
             with self.subTest(session="pass mark %r" % hands):
                 quiz, frame = self.launch(chromium, hands=hands)
@@ -271,24 +276,12 @@ class PlatformTest(unittest.TestCase):
     def test_firefox(self):
         firefox = Firefox()
         self.addCleanup(firefox.close)
-        self.play_graded(firefox, ("answer key, no pass mark", "mixed plan, pass mark 80"))
-        with self.subTest(session="leaves after three pages"):
-            self.leave_after_three_pages(firefox)
-        with self.subTest(session="a platform that refuses to start"):
-            self.refused_at_start(firefox)
-        with self.subTest(session="a frame upright as a phone"):
-            self.asks_to_turn_an_upright_frame(firefox)
+        self.play_every_engines_sessions(firefox, ("answer key, no pass mark", "mixed plan, pass mark 80"))
 
     def test_webkitgtk(self):
         webkit = WebKit()
         self.addCleanup(webkit.close)
-        self.play_graded(webkit, ("answer key, pass mark 80", "mixed plan, pass mark 10, met exactly"))
-        with self.subTest(session="leaves after three pages"):
-            self.leave_after_three_pages(webkit)
-        with self.subTest(session="a platform that refuses to start"):
-            self.refused_at_start(webkit)
-        with self.subTest(session="a frame upright as a phone"):
-            self.asks_to_turn_an_upright_frame(webkit)
+        self.play_every_engines_sessions(webkit, ("answer key, pass mark 80", "mixed plan, pass mark 10, met exactly"))
 
 
 def main():
