@@ -74,6 +74,13 @@ EOF
     touch "$root/.root-complete"
 }
 
+# A second command waits for the first's root rather than making it anew beneath it.
+mkdir -p "$cache"
+exec {root_lock}>"$root.lock"
+if ! flock -n "$root_lock"; then
+    echo "Waiting for another command's Debian $release root in $root" >&2
+    flock "$root_lock"
+fi
 if [ ! -f "$root/.root-complete" ]; then
     "$tree/scripts/install-packages.sh" debootstrap
     make_root
@@ -87,6 +94,7 @@ if [ -d $authorities ] && ! diff -qr $authorities "$root$authorities" >/dev/null
     cp -r $authorities "$root$authorities"
     in_root update-ca-certificates --fresh >/dev/null
 fi
+exec {root_lock}>&-
 mkdir -p "$tree/build/debian-$release"
 
 # The mounts live in a mount namespace of this command's own and go with it.

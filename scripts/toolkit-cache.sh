@@ -16,6 +16,14 @@ toolkit_cache() {
     local platform=$1 version=$2
     shift 2
     toolkit_dir=$toolkit_cache_root/qt-$platform-$version-$(printf '%s\n' "$@" | sha256sum | cut -c1-12)
+    # A second run wanting the same toolkit waits for the first's build rather than wiping it; the lock
+    # goes when the sourcing script ends.
+    mkdir -p "$toolkit_cache_root"
+    exec {toolkit_lock}>"$toolkit_dir.lock"
+    if ! flock -n "$toolkit_lock"; then
+        echo "Waiting for another run's build of $toolkit_dir" >&2
+        flock "$toolkit_lock"
+    fi
     if [ -f "$toolkit_dir/.toolkit-complete" ]; then
         echo "$toolkit_dir/install"
         exit 0

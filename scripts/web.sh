@@ -4,16 +4,20 @@
 #
 # SPDX-License-Identifier: MIT
 
+# usage: web.sh [prepare]
+#
 # Builds the quiz for WebAssembly and writes a static site to build/web/ and the same quiz as a SCORM 1.2
 # package for learning platforms to build/web-scorm/, then plays them in Chromium, Firefox and WebKitGTK
 # (the web preset's tests). The toolkit is built once into a cache outside the work tree
 # (scripts/web-toolkit.sh). All of it runs on Debian 13, whose Qt draws without WebGL: on another
 # release, in a root of Debian 13 (scripts/in-debian.sh), from which the site is copied back.
+# With prepare, it stops once the toolkit and the tools are there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "$(. /etc/os-release && echo "$VERSION_ID")" != 13 ]; then
-    bash scripts/in-debian.sh 13 bash scripts/web.sh
+    bash scripts/in-debian.sh 13 bash scripts/web.sh "$@"
+    [ "${1:-}" != prepare ] || exit 0
     rm -rf build/web build/web-screenshots build/web-scorm
     cp -a build/debian-13/web build/debian-13/web-screenshots build/debian-13/web-scorm build/
     echo "Site copied to build/web/ from the Debian 13 root's build/debian-13/web/, and the package to build/web-scorm/"
@@ -35,7 +39,11 @@ QUIZ_WEB_CLOSURE_COMPILER=$(bash scripts/web-closure.sh)
 QUIZ_WEB_SCORM_TOOLS=$(bash scripts/web-scorm.sh)
 QUIZ_WEB_LIGHTHOUSE=$(bash scripts/web-lighthouse.sh)
 export QUIZ_WEB_QT QUIZ_WEB_CLOSURE_COMPILER QUIZ_WEB_SCORM_TOOLS QUIZ_WEB_LIGHTHOUSE
+[ "${1:-}" != prepare ] || exit 0
+# The browsers' tests mostly wait for a page or a browser, so they run side by side; the first frame's
+# measurement runs alone (tests/web/web.cmake).
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 build=build/web-build
 site=build/web
 # A build folder made with another toolkit would keep finding that one.

@@ -4,8 +4,11 @@
 #
 # SPDX-License-Identifier: MIT
 
+# usage: windows.sh [prepare]
+#
 # Installs what the Windows build needs, cross-builds the toolkit once into a cache outside the
 # work tree, cross-builds the quiz in Release, packs it in build/windows and tests it under Wine.
+# With prepare, it stops once the toolkit is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +21,7 @@ packages=(
 scripts/install-packages.sh "${packages[@]}"
 
 QUIZ_WINDOWS_QT=$(bash scripts/windows-toolkit.sh)
+[ "${1:-}" != prepare ] || exit 0
 # The tests under Wine spend most of their time waiting for Wine, not computing: twice as many as
 # there are cores run side by side.
 export QUIZ_WINDOWS_QT CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} CTEST_PARALLEL_LEVEL=$((2 * $(nproc)))
