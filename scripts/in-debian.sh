@@ -101,6 +101,9 @@ mkdir -p "$tree/build/debian-$release"
 exec unshare --mount --propagation private bash -euo pipefail -c '
     root=$1 tree=$2 build=$3 environment=$4
     shift 4
+    # The root, a mount of its own, is a whole file system to a command inside: unshare and mount
+    # there work as on a machine, so that a root can stand for a machine that makes roots itself.
+    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys"
     mount --rbind /dev "$root/dev"
