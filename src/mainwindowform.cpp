@@ -275,8 +275,8 @@ QWidget *buildQuestionPage(MainWindowForm &form, const QuestionPage &description
             label->setWordWrap(true);
             form.*child.label = label;
         } else {
-            form.*child.radioButton = createWidget<QRadioButton>(page, child.name, radioButtonGeometry(child.row),
-                                                                 radioStyle);
+            form.*child.radioButton =
+                createWidget<QRadioButton>(page, child.name, radioButtonGeometry(child.row), radioStyle);
         }
     }
     return page;
