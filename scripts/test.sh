@@ -15,7 +15,7 @@ packages=(
     g++ cmake make qtbase5-dev fonts-paratype libbenchmark-dev
     dpkg-dev file desktop-file-utils appstream xvfb python3-xlib
     x11-xserver-utils xdotool dbus at-spi2-core python3-pyatspi
-    qt6-base-dev qt6-qpa-plugins valgrind python3 locales plasma-integration qt6ct lintian reuse
+    qt6-base-dev qt6-qpa-plugins valgrind python3 locales plasma-integration qt6ct lintian reuse clang-format
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4
     weston qtwayland5 qt6-wayland
 )

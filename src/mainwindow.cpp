@@ -17,8 +17,8 @@ const int lastQuestion = 9;
 const int resultsPage = 10;
 
 QRadioButton *MainWindowForm::*const answerKey[] = {
-    &MainWindowForm::rb1_1, &MainWindowForm::rb2_4, &MainWindowForm::rb3_3, &MainWindowForm::rb4_4,
-    &MainWindowForm::rb5_3, &MainWindowForm::rb6_2, &MainWindowForm::rb7_3, &MainWindowForm::rb8_1,
+    &MainWindowForm::rb1_1, &MainWindowForm::rb2_4,  &MainWindowForm::rb3_3, &MainWindowForm::rb4_4,
+    &MainWindowForm::rb5_3, &MainWindowForm::rb6_2,  &MainWindowForm::rb7_3, &MainWindowForm::rb8_1,
     &MainWindowForm::rb9_4, &MainWindowForm::rb10_4,
 };
 
@@ -40,7 +40,8 @@ QString plainText(const QLabel *label)
 }
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), form(new MainWindowForm)
+    : QMainWindow(parent)
+    , form(new MainWindowForm)
 {
     form->setupForm(this);
     form->button_back->setVisible(false);
@@ -76,7 +77,8 @@ void MainWindow::on_button_finish_clicked()
     // The focus lands on ЗАКРИТИ, away from the labels that show the score, so it tells the score.
     form->button_close->setAccessibleDescription(
         QStringList{ plainText(form->label_2), plainText(form->label_mark), plainText(form->label_4) }
-            .join(QLatin1Char(' ')).simplified());
+            .join(QLatin1Char(' '))
+            .simplified());
     form->button_back->setEnabled(false);
     form->button_finish->setEnabled(false);
     form->button_next->setEnabled(false);

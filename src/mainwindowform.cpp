@@ -18,6 +18,8 @@
 
 namespace {
 
+// The form's sheets, texts and tables keep their entries whole, one to a line, as the form was drawn.
+// clang-format off
 const char windowStyle[] = "background-color: rgb(30, 82, 139);";
 const char headerStyle[] = "color: #fff;\nfont: 14pt \"Trebuchet MS\";\nbackground: rgba(255,255,255, 0);";
 const char finishStyle[] = "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(0, 79, 0, 255), stop:1 rgba(0, 255, 0, 255));\nborder: 1px solid #000;\nborder-radius: 5px;\nheight: 30px;\n\ncolor: #000;";
@@ -226,6 +228,7 @@ const QuestionPage questionPages[] = {
 
 #undef FORM_LABEL
 #undef FORM_RADIO
+// clang-format on
 
 static_assert(std::size(questionBank) == std::size(questionPages), "every question page needs its question");
 
@@ -272,8 +275,8 @@ QWidget *buildQuestionPage(MainWindowForm &form, const QuestionPage &description
             label->setWordWrap(true);
             form.*child.label = label;
         } else {
-            form.*child.radioButton = createWidget<QRadioButton>(page, child.name, radioButtonGeometry(child.row),
-                                                                 radioStyle);
+            form.*child.radioButton =
+                createWidget<QRadioButton>(page, child.name, radioButtonGeometry(child.row), radioStyle);
         }
     }
     return page;

@@ -41,8 +41,8 @@ int &beforeTheApplication(int &argc)
 // Where the desktop names the accessibility bus only through the session bus (GNOME on Wayland, for
 // one), its address comes back after the bridge's queued call has run: the bridge then registers the
 // program on a connection that is not open yet and never tries again, so the quiz is missing from
-// the registry's list of programs, where a screen reader finds it. Dropped while that connection is not open, the call leaves the bridge to
-// activate when the address arrives, as Qt 6's bridge does.
+// the registry's list of programs, where a screen reader finds it. Dropped while that connection is not open, the call
+// leaves the bridge to activate when the address arrives, as Qt 6's bridge does.
 class EarlyBridgeActivationFilter : public QObject
 {
 public:

@@ -110,7 +110,7 @@ void VisibleStateStyle::drawItemText(QPainter *painter, const QRect &rect, int f
                                      bool enabled, const QString &text, QPalette::ColorRole textRole) const
 {
     const bool fits = (flags & Qt::TextWordWrap)
-                      || QFontMetricsF(painter->font(), painter->device()).size(flags, text).width() <= rect.width();
+        || QFontMetricsF(painter->font(), painter->device()).size(flags, text).width() <= rect.width();
     if (fits || painter->font().pointSizeF() <= 0) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;

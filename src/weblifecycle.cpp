@@ -31,7 +31,12 @@ bool WebLifecycle::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType() && isResultsPage(static_cast<QWidget *>(watched))) {
         QPointer<QWidget> page = static_cast<QWidget *>(watched);
-        QMetaObject::invokeMethod(this, [this, page] { reportResults(page); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, page] {
+                reportResults(page);
+            },
+            Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

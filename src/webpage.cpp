@@ -20,8 +20,8 @@ void dispatchOnWindow(const char *type, const emscripten::val &options)
 
 void WebPage::announce(const QString &text)
 {
-    emscripten::val region = emscripten::val::global("document").call<emscripten::val>(
-        "getElementById", std::string("announcement"));
+    emscripten::val region =
+        emscripten::val::global("document").call<emscripten::val>("getElementById", std::string("announcement"));
     if (!region.isNull())
         region.set("textContent", text.toStdString());
 }

@@ -36,8 +36,8 @@ QString describeEnd(int status)
 
 }
 
-QString ChildProcess::run(const QByteArray &program, const QByteArrayList &arguments,
-                          const QByteArrayList &environment, int timeoutMilliseconds)
+QString ChildProcess::run(const QByteArray &program, const QByteArrayList &arguments, const QByteArrayList &environment,
+                          int timeoutMilliseconds)
 {
     std::vector<char *> argv = nullTerminated(arguments);
     std::vector<char *> envp = nullTerminated(environment);

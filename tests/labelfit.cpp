@@ -14,7 +14,10 @@ LabelFit LabelFit::measure(const QLabel &label)
 }
 
 LabelFit::LabelFit(const QString &name, bool wrapped, int needed, int available)
-    : name(name), wrapped(wrapped), needed(needed), available(available)
+    : name(name)
+    , wrapped(wrapped)
+    , needed(needed)
+    , available(available)
 {
 }
 

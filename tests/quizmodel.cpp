@@ -9,7 +9,6 @@ namespace {
 
 const int lastQuestion = QuizModel::questionCount - 1;
 
-
 }
 
 QuizModel::QuizModel(const QString &markBeforeFinish)

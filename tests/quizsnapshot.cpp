@@ -17,8 +17,9 @@ QString describePage(int page)
 
 QString describeButton(const char *name, bool shown, bool enabled)
 {
-    return QStringLiteral("%1 %2/%3").arg(QLatin1String(name), QLatin1String(shown ? "shown" : "hidden"),
-                                         QLatin1String(enabled ? "enabled" : "disabled"));
+    return QStringLiteral("%1 %2/%3")
+        .arg(QLatin1String(name), QLatin1String(shown ? "shown" : "hidden"),
+             QLatin1String(enabled ? "enabled" : "disabled"));
 }
 
 QString describeAnswer(int answer)

@@ -70,16 +70,16 @@ QString nameOf(const QWidget *widget)
 }
 
 RandomSession::RandomSession(QWidget *window, quint32 seed, int actionCount)
-    : window(window),
-      seed(seed),
-      actionCount(actionCount),
-      random(seed),
-      back(window->findChild<QPushButton *>(QStringLiteral("button_back"))),
-      next(window->findChild<QPushButton *>(QStringLiteral("button_next"))),
-      finish(window->findChild<QPushButton *>(QStringLiteral("button_finish"))),
-      close(window->findChild<QPushButton *>(QStringLiteral("button_close"))),
-      mark(window->findChild<QLabel *>(QStringLiteral("label_mark"))),
-      model(mark ? mark->text() : QString())
+    : window(window)
+    , seed(seed)
+    , actionCount(actionCount)
+    , random(seed)
+    , back(window->findChild<QPushButton *>(QStringLiteral("button_back")))
+    , next(window->findChild<QPushButton *>(QStringLiteral("button_next")))
+    , finish(window->findChild<QPushButton *>(QStringLiteral("button_finish")))
+    , close(window->findChild<QPushButton *>(QStringLiteral("button_close")))
+    , mark(window->findChild<QLabel *>(QStringLiteral("label_mark")))
+    , model(mark ? mark->text() : QString())
 {
     finishAt = actionCount - shortestTail - below(actionCount / 10);
     closeAtEnd = below(2) == 1;

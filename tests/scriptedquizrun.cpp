@@ -60,7 +60,9 @@ int ScriptedQuizRun::run(int argc, char **argv, const char *reportPath)
     QString report = localeLine();
     MainWindow window;
     window.show();
-    QTimer::singleShot(0, &window, [&] { report += playSession(window); });
+    QTimer::singleShot(0, &window, [&] {
+        report += playSession(window);
+    });
     const int status = application.exec();
     report += QStringLiteral("event loop ended with %1, window %2\n")
                   .arg(status)

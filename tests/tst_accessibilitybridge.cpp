@@ -51,7 +51,8 @@ void tst_AccessibilityBridge::theBridgeQueuesItsActivationWhereTheApplicationHol
     QVERIFY2(calls.count == 1,
              qPrintable(QStringLiteral("Qt %1's AT-SPI bridge queued %2 calls at its creation, not the one "
                                        "QuizApplication holds back: see whether it still needs holding")
-                            .arg(QLatin1String(qVersion())).arg(calls.count)));
+                            .arg(QLatin1String(qVersion()))
+                            .arg(calls.count)));
 #else
     QSKIP("The application holds back no call of this toolkit's bridge; the registration checks show whether "
           "it needs to");

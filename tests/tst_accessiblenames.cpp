@@ -47,7 +47,8 @@ namespace {
 const QLabel *optionBeside(const QRadioButton &radioButton)
 {
     const QPoint besideRadioButton = QuizFacts::firstOptionBox.topLeft() - QuizFacts::firstRadioButtonBox.topLeft();
-    const QList<QLabel *> siblings = radioButton.parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QLabel *> siblings =
+        radioButton.parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     for (const QLabel *label : siblings) {
         if (label->pos() == radioButton.pos() + besideRadioButton)
             return label;
@@ -92,11 +93,13 @@ void verifyNamesMatchTranslatedOptions(const QWidget &window)
     for (QRadioButton *radioButton : radioButtons) {
         const QLabel *option = optionBeside(*radioButton);
         QVERIFY2(option, qPrintable(radioButton->objectName() + QStringLiteral(" has no option beside it")));
-        QVERIFY2(option->text().startsWith(QStringLiteral("«")), qPrintable(option->text() + QStringLiteral(" is untranslated")));
+        QVERIFY2(option->text().startsWith(QStringLiteral("«")),
+                 qPrintable(option->text() + QStringLiteral(" is untranslated")));
         QCOMPARE(accessibleName(radioButton), option->text());
         const QLabel *question = questionLabelOf(*radioButton->parentWidget());
         QVERIFY2(question, qPrintable(radioButton->objectName() + QStringLiteral(" has no question above it")));
-        QVERIFY2(question->text().startsWith(QStringLiteral("«")), qPrintable(question->text() + QStringLiteral(" is untranslated")));
+        QVERIFY2(question->text().startsWith(QStringLiteral("«")),
+                 qPrintable(question->text() + QStringLiteral(" is untranslated")));
         QCOMPARE(accessibleText(radioButton, QAccessible::Description), question->text());
     }
 }
@@ -210,9 +213,9 @@ void tst_AccessibleNames::closeIsDescribedByTheScore_data()
     QTest::newRow("the first option created on each page")
         << QStringList{ "rb1_1", "rb2_4", "rb3_4", "rb4_4", "rb5_4", "rb6_4", "rb7_4", "rb8_4", "rb9_4", "rb10_4" }
         << QStringLiteral("ПРАВИЛЬНИХ ВІДПОВІДЕЙ 5 З 10.");
-    QTest::newRow("all right")
-        << QStringList{ "rb1_1", "rb2_4", "rb3_3", "rb4_4", "rb5_3", "rb6_2", "rb7_3", "rb8_1", "rb9_4", "rb10_4" }
-        << QStringLiteral("ПРАВИЛЬНИХ ВІДПОВІДЕЙ 10 З 10.");
+    QTest::newRow("all right") << QStringList{ "rb1_1", "rb2_4", "rb3_3", "rb4_4", "rb5_3",
+                                               "rb6_2", "rb7_3", "rb8_1", "rb9_4", "rb10_4" }
+                               << QStringLiteral("ПРАВИЛЬНИХ ВІДПОВІДЕЙ 10 З 10.");
 }
 
 void tst_AccessibleNames::closeIsDescribedByTheScore()

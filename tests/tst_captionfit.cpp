@@ -124,13 +124,16 @@ void tst_CaptionFit::captionShowsWhole()
     const int lastInside = pushButton->width() - 2;
     QVERIFY2(ink.first > firstInside && ink.second < lastInside,
              qPrintable(QStringLiteral("the caption's ink runs from column %1 to %2 of %3")
-                            .arg(ink.first).arg(ink.second).arg(pushButton->width())));
+                            .arg(ink.first)
+                            .arg(ink.second)
+                            .arg(pushButton->width())));
 
     const int needed = QFontMetrics(pushButton->font()).horizontalAdvance(pushButton->text());
     if (needed <= lastInside - firstInside + 1) {
         QVERIFY2(ink.second - ink.first + 1 >= needed - 4,
                  qPrintable(QStringLiteral("the caption needs %1 pixels but was drawn in %2")
-                                .arg(needed).arg(ink.second - ink.first + 1)));
+                                .arg(needed)
+                                .arg(ink.second - ink.first + 1)));
     }
 }
 

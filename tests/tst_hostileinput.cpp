@@ -44,7 +44,9 @@ void unset(QByteArrayList &environment, const QByteArray &name)
 {
     const QByteArray prefix = name + '=';
     environment.erase(std::remove_if(environment.begin(), environment.end(),
-                                     [&](const QByteArray &entry) { return entry.startsWith(prefix); }),
+                                     [&](const QByteArray &entry) {
+                                         return entry.startsWith(prefix);
+                                     }),
                       environment.end());
 }
 
@@ -74,7 +76,7 @@ QByteArrayList onlyLocale(const QByteArrayList &settings)
 
 QByteArrayList generatedLocale(const QByteArray &locale)
 {
-    return onlyLocale({"LOCPATH=" QUIZ_TEST_LOCALE_DIR, "LC_ALL=" + locale});
+    return onlyLocale({ "LOCPATH=" QUIZ_TEST_LOCALE_DIR, "LC_ALL=" + locale });
 }
 
 // Qt 6.8 (Debian 13), unlike 6.4 (Debian 12), switches a character set other than UTF-8 to the
@@ -124,7 +126,8 @@ private slots:
     void sameWindowAndSession();
 
 private:
-    struct Report {
+    struct Report
+    {
         QString end;
         QString locale;
         QString body;
@@ -145,7 +148,7 @@ tst_HostileInput::Report tst_HostileInput::playQuiz(const QByteArray &programNam
     const QByteArrayList environment = applied(inheritedEnvironment(), changes) << reportVariable + ('=' + reportPath);
 
     Report report;
-    report.end = ChildProcess::run(program, QByteArrayList{programName.isNull() ? program : programName} + arguments,
+    report.end = ChildProcess::run(program, QByteArrayList{ programName.isNull() ? program : programName } + arguments,
                                    environment, runTimeoutMilliseconds);
     QFile file(QFile::decodeName(reportPath));
     if (file.open(QIODevice::ReadOnly)) {
@@ -162,8 +165,8 @@ void tst_HostileInput::initTestCase()
     plain = playQuiz(QByteArray(), {}, {});
     QCOMPARE(plain.end, QStringLiteral("exit 0"));
     // Every row is compared with this run, so it must have played the whole session to its score.
-    const QRegularExpression score(QStringLiteral("QLabel \"label_mark\" [^\\n]* visible [^\\n]* text \"%1\"")
-                                       .arg(QuizFacts::sessionScore()));
+    const QRegularExpression score(
+        QStringLiteral("QLabel \"label_mark\" [^\\n]* visible [^\\n]* text \"%1\"").arg(QuizFacts::sessionScore()));
     QVERIFY2(plain.body.contains(score), qPrintable(plain.body));
     QVERIFY(plain.body.endsWith(QStringLiteral("event loop ended with 0, window closed\n")));
 }
@@ -177,44 +180,49 @@ void tst_HostileInput::sameWindowAndSession_data()
 
     const QByteArray none;
     const QByteArray longArgument(100000, 'a');
-    const QByteArrayList invalidUtf8 = {"\xff\xfe\xfd", "\xc3\x28", "\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xc0\xaf"};
+    const QByteArrayList invalidUtf8 = { "\xff\xfe\xfd", "\xc3\x28",         "\x80",
+                                         "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xc0\xaf" };
     const QByteArrayList dontCare;
 
-    QTest::newRow("help and version") << none << QByteArrayList{"--help", "-h", "--version", "-v"} << dontCare << QString();
-    QTest::newRow("unknown options") << none << QByteArrayList{"--no-such-option", "--no-such=value", "-x", "-qwerty"}
+    QTest::newRow("help and version") << none << QByteArrayList{ "--help", "-h", "--version", "-v" } << dontCare
+                                      << QString();
+    QTest::newRow("unknown options") << none << QByteArrayList{ "--no-such-option", "--no-such=value", "-x", "-qwerty" }
                                      << dontCare << QString();
-    QTest::newRow("dashes alone") << none << QByteArrayList{"--", "-", "---"} << dontCare << QString();
-    QTest::newRow("style without a name") << none << QByteArrayList{"-style"} << dontCare << QString();
-    QTest::newRow("unknown style") << none << QByteArrayList{"-style", "no-such-style"} << dontCare << QString();
-    QTest::newRow("empty argument") << none << QByteArrayList{""} << dontCare << QString();
-    QTest::newRow("empty arguments") << none << QByteArrayList{"", "", ""} << dontCare << QString();
-    QTest::newRow("100000 characters") << none << QByteArrayList{longArgument} << dontCare << QString();
-    QTest::newRow("100000-character option") << none << QByteArrayList{"--" + longArgument} << dontCare << QString();
-    QTest::newRow("130000 bytes of Cyrillic") << none << QByteArrayList{QString(65000, QChar(0x457)).toUtf8()}
-                                              << dontCare << QString();
+    QTest::newRow("dashes alone") << none << QByteArrayList{ "--", "-", "---" } << dontCare << QString();
+    QTest::newRow("style without a name") << none << QByteArrayList{ "-style" } << dontCare << QString();
+    QTest::newRow("unknown style") << none << QByteArrayList{ "-style", "no-such-style" } << dontCare << QString();
+    QTest::newRow("empty argument") << none << QByteArrayList{ "" } << dontCare << QString();
+    QTest::newRow("empty arguments") << none << QByteArrayList{ "", "", "" } << dontCare << QString();
+    QTest::newRow("100000 characters") << none << QByteArrayList{ longArgument } << dontCare << QString();
+    QTest::newRow("100000-character option") << none << QByteArrayList{ "--" + longArgument } << dontCare << QString();
+    QTest::newRow("130000 bytes of Cyrillic")
+        << none << QByteArrayList{ QString(65000, QChar(0x457)).toUtf8() } << dontCare << QString();
     QTest::newRow("10000 arguments") << none << manyArguments(10000) << dontCare << QString();
     QTest::newRow("not UTF-8") << none << invalidUtf8 << dontCare << QString();
-    QTest::newRow("option not UTF-8") << none << QByteArrayList{"--\xff\xfe", "-style", "\xff"} << dontCare << QString();
-    QTest::newRow("control characters") << none << QByteArrayList{"\t\n\r", "\x1b[31m\x1b]0;title\x07", "\x7f"}
+    QTest::newRow("option not UTF-8") << none << QByteArrayList{ "--\xff\xfe", "-style", "\xff" } << dontCare
+                                      << QString();
+    QTest::newRow("control characters") << none << QByteArrayList{ "\t\n\r", "\x1b[31m\x1b]0;title\x07", "\x7f" }
                                         << dontCare << QString();
-    QTest::newRow("format directives") << none << QByteArrayList{"%s%s%s%n%n", "%1%2", "{0}"} << dontCare << QString();
+    QTest::newRow("format directives") << none << QByteArrayList{ "%s%s%s%n%n", "%1%2", "{0}" } << dontCare
+                                       << QString();
     QTest::newRow("empty program name") << QByteArray("") << QByteArrayList{} << dontCare << QString();
     QTest::newRow("program name not UTF-8") << QByteArray("\xff/\xfe") << QByteArrayList{} << dontCare << QString();
     QTest::newRow("100000-character program name") << longArgument << QByteArrayList{} << dontCare << QString();
-    QTest::newRow("-style fusion") << none << QByteArrayList{"-style", "fusion"} << dontCare << QString();
-    QTest::newRow("-style=fusion") << none << QByteArrayList{"-style=fusion"} << dontCare << QString();
-    QTest::newRow("-reverse") << none << QByteArrayList{"-reverse"} << dontCare << QString();
-    QTest::newRow("-style fusion -reverse") << none << QByteArrayList{"-style", "Fusion", "-reverse"} << dontCare
-                                            << QString();
+    QTest::newRow("-style fusion") << none << QByteArrayList{ "-style", "fusion" } << dontCare << QString();
+    QTest::newRow("-style=fusion") << none << QByteArrayList{ "-style=fusion" } << dontCare << QString();
+    QTest::newRow("-reverse") << none << QByteArrayList{ "-reverse" } << dontCare << QString();
+    QTest::newRow("-style fusion -reverse")
+        << none << QByteArrayList{ "-style", "Fusion", "-reverse" } << dontCare << QString();
 
-    QTest::newRow("LANG=C") << none << QByteArrayList{} << onlyLocale({"LANG=C"}) << QStringLiteral("C");
-    QTest::newRow("LC_ALL=POSIX") << none << QByteArrayList{} << onlyLocale({"LC_ALL=POSIX"}) << QStringLiteral("C");
+    QTest::newRow("LANG=C") << none << QByteArrayList{} << onlyLocale({ "LANG=C" }) << QStringLiteral("C");
+    QTest::newRow("LC_ALL=POSIX") << none << QByteArrayList{} << onlyLocale({ "LC_ALL=POSIX" }) << QStringLiteral("C");
     QTest::newRow("no locale set") << none << QByteArrayList{} << onlyLocale({}) << QStringLiteral("C");
-    QTest::newRow("C.UTF-8") << none << QByteArrayList{} << onlyLocale({"LC_ALL=C.UTF-8"}) << QStringLiteral("C.UTF-8");
-    QTest::newRow("unknown locale") << none << QByteArrayList{} << onlyLocale({"LANG=xx_XX.NOPE", "LANGUAGE=xx"})
+    QTest::newRow("C.UTF-8") << none << QByteArrayList{} << onlyLocale({ "LC_ALL=C.UTF-8" })
+                             << QStringLiteral("C.UTF-8");
+    QTest::newRow("unknown locale") << none << QByteArrayList{} << onlyLocale({ "LANG=xx_XX.NOPE", "LANGUAGE=xx" })
                                     << QStringLiteral("C");
-    QTest::newRow("locale name not UTF-8") << none << QByteArrayList{} << onlyLocale({"LANG=\xff\xfe"})
-                                           << QStringLiteral("C");
+    QTest::newRow("locale name not UTF-8")
+        << none << QByteArrayList{} << onlyLocale({ "LANG=\xff\xfe" }) << QStringLiteral("C");
     QTest::newRow("uk_UA.UTF-8") << none << QByteArrayList{} << generatedLocale("uk_UA.UTF-8")
                                  << QStringLiteral("uk_UA.UTF-8");
     QTest::newRow("uk_UA.KOI8-U") << none << QByteArrayList{} << generatedLocale("uk_UA.KOI8-U")
@@ -223,21 +231,21 @@ void tst_HostileInput::sameWindowAndSession_data()
                                  << QStringLiteral("tr_TR.UTF-8");
     QTest::newRow("tr_TR.ISO-8859-9") << none << QByteArrayList{} << generatedLocale("tr_TR.ISO-8859-9")
                                       << QStringLiteral("tr_TR.ISO-8859-9");
-    QTest::newRow("KOI8-U with arguments not UTF-8") << none << invalidUtf8 + QByteArrayList{"-style", "\xc6\xd5\xd3"}
-                                                     << generatedLocale("uk_UA.KOI8-U")
-                                                     << QStringLiteral("uk_UA.KOI8-U");
-    QTest::newRow("tr_TR with -STYLE FUSION") << none << QByteArrayList{"-style", "FUSION"}
+    QTest::newRow("KOI8-U with arguments not UTF-8")
+        << none << invalidUtf8 + QByteArrayList{ "-style", "\xc6\xd5\xd3" } << generatedLocale("uk_UA.KOI8-U")
+        << QStringLiteral("uk_UA.KOI8-U");
+    QTest::newRow("tr_TR with -STYLE FUSION") << none << QByteArrayList{ "-style", "FUSION" }
                                               << generatedLocale("tr_TR.UTF-8") << QStringLiteral("tr_TR.UTF-8");
 
-    QTest::newRow("no HOME") << none << QByteArrayList{} << QByteArrayList{"!HOME", "!XDG_RUNTIME_DIR"} << QString();
+    QTest::newRow("no HOME") << none << QByteArrayList{} << QByteArrayList{ "!HOME", "!XDG_RUNTIME_DIR" } << QString();
     QTest::newRow("HOME and XDG paths not UTF-8")
         << none << QByteArrayList{}
-        << QByteArrayList{"HOME=/nonexistent/\xff", "XDG_RUNTIME_DIR=\xfe", "XDG_CONFIG_HOME=\xff", "XDG_DATA_DIRS=:"}
+        << QByteArrayList{ "HOME=/nonexistent/\xff", "XDG_RUNTIME_DIR=\xfe", "XDG_CONFIG_HOME=\xff", "XDG_DATA_DIRS=:" }
         << QString();
-    QTest::newRow("100000-character variable") << none << QByteArrayList{} << QByteArrayList{"QUIZ_LONG=" + longArgument}
-                                               << QString();
-    QTest::newRow("entries without a value") << none << QByteArrayList{} << QByteArrayList{"+JUST_A_NAME", "+", "+="}
-                                             << QString();
+    QTest::newRow("100000-character variable")
+        << none << QByteArrayList{} << QByteArrayList{ "QUIZ_LONG=" + longArgument } << QString();
+    QTest::newRow("entries without a value")
+        << none << QByteArrayList{} << QByteArrayList{ "+JUST_A_NAME", "+", "+=" } << QString();
 }
 
 void tst_HostileInput::sameWindowAndSession()

@@ -142,7 +142,7 @@ QString buttonState(const QPushButton *button)
 QString stateText(const QString &page, const QString &back, const QString &next, const QString &finish)
 {
     return page + QLatin1String(" | back ") + back + QLatin1String(" | next ") + next + QLatin1String(" | finish ")
-           + finish;
+        + finish;
 }
 
 QString actualState(const MainWindow &window)
@@ -189,7 +189,9 @@ int runEventLoopGuarded()
 {
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        QCoreApplication::exit(-1);
+    });
     watchdog.start(30000);
     return QApplication::exec();
 }
@@ -263,8 +265,7 @@ void tst_MainWindow::navigation_data()
     QTest::newRow("back on question 2") << "NB" << QList<int>{ 2, 1 };
     QTest::newRow("back on question 10 then next on 9") << toLast + "BN" << forward + QList<int>{ 9, 10 };
     QTest::newRow("back and forth") << "NNNBBBNNB" << QList<int>{ 2, 3, 4, 3, 2, 1, 2, 3, 2 };
-    QTest::newRow("all the way back") << toLast + "BBBBBBBBB"
-                                      << forward + QList<int>{ 9, 8, 7, 6, 5, 4, 3, 2, 1 };
+    QTest::newRow("all the way back") << toLast + "BBBBBBBBB" << forward + QList<int>{ 9, 8, 7, 6, 5, 4, 3, 2, 1 };
 }
 
 void tst_MainWindow::navigation()
@@ -278,8 +279,10 @@ void tst_MainWindow::navigation()
         clickNextOrBack(*window, clicks.at(step));
         const QString actual = actualState(*window);
         const QString expected = questionState(questions.at(step));
-        QVERIFY2(actual == expected, qPrintable(QStringLiteral("after click %1 of %2: %3, expected %4")
-                                                    .arg(step + 1).arg(clicks, actual, expected)));
+        QVERIFY2(
+            actual == expected,
+            qPrintable(
+                QStringLiteral("after click %1 of %2: %3, expected %4").arg(step + 1).arg(clicks, actual, expected)));
     }
 }
 
@@ -319,17 +322,17 @@ void tst_MainWindow::scoring_data()
         << QStringList{ "rb1_2", "rb2_1", "rb3_1", "rb4_1", "rb5_1", "rb6_3", "rb7_4", "rb8_2", "rb9_1", "rb10_3" }
         << 0;
     QTest::newRow("key then another option on the same page")
-        << QStringList{ "rb1_1", "rb2_4", "rb3_3", "rb3_1", "rb4_4", "rb5_3", "rb6_2", "rb6_3",
-                        "rb7_3", "rb8_1", "rb9_4", "rb10_4", "rb10_1" }
+        << QStringList{ "rb1_1", "rb2_4", "rb3_3", "rb3_1", "rb4_4",  "rb5_3", "rb6_2",
+                        "rb6_3", "rb7_3", "rb8_1", "rb9_4", "rb10_4", "rb10_1" }
         << 7;
     QTest::newRow("answers kept across back and next")
         << QStringList{ "rb1_1", "rb2_4", "rb3_3", "rb4_4", "rb5_3", "@1", "rb6_2", "@2", "@9" } << 6;
     QTest::newRow("key changed after going back")
         << QStringList{ "rb1_1", "rb2_4", "rb3_3", "@1", "rb1_3", "rb2_1", "rb2_4" } << 2;
     QTest::newRow("only the last question right") << QStringList{ "rb10_4" } << 1;
-    QTest::newRow("mixed")
-        << QStringList{ "rb1_1", "rb2_2", "rb4_4", "rb5_3", "rb6_3", "rb7_3", "rb8_4", "rb9_1", "rb10_4", "@2", "rb2_4" }
-        << 6;
+    QTest::newRow("mixed") << QStringList{ "rb1_1", "rb2_2", "rb4_4",  "rb5_3", "rb6_3", "rb7_3",
+                                           "rb8_4", "rb9_1", "rb10_4", "@2",    "rb2_4" }
+                           << 6;
 }
 
 void tst_MainWindow::scoring()
@@ -359,8 +362,8 @@ void tst_MainWindow::selection_data()
     QTest::newRow("first page, top to bottom") << QStringList{ "rb1_1", "rb1_2", "rb1_3", "rb1_4" };
     QTest::newRow("second page, in creation order") << QStringList{ "rb2_4", "rb2_1", "rb2_2", "rb2_3" };
     QTest::newRow("the checked option clicked again") << QStringList{ "rb4_1", "rb4_1", "rb4_3", "rb4_3" };
-    QTest::newRow("pages apart")
-        << QStringList{ "rb1_2", "rb2_3", "rb2_1", "rb3_4", "rb1_4", "rb10_2", "rb9_2", "rb10_3" };
+    QTest::newRow("pages apart") << QStringList{ "rb1_2", "rb2_3",  "rb2_1", "rb3_4",
+                                                 "rb1_4", "rb10_2", "rb9_2", "rb10_3" };
 }
 
 void tst_MainWindow::selection()
@@ -374,8 +377,11 @@ void tst_MainWindow::selection()
         selectionByQuestion[questionOfRadioButton(radioButton)] = radioButton;
         const QString actual = checkedRadioButtons(*window);
         const QString expected = expectedSelection(selectionByQuestion);
-        QVERIFY2(actual == expected, qPrintable(QStringLiteral("after clicking %1 (step %2): checked %3, expected %4")
-                                                    .arg(radioButton).arg(step + 1).arg(actual, expected)));
+        QVERIFY2(actual == expected,
+                 qPrintable(QStringLiteral("after clicking %1 (step %2): checked %3, expected %4")
+                                .arg(radioButton)
+                                .arg(step + 1)
+                                .arg(actual, expected)));
     }
 }
 
@@ -493,9 +499,13 @@ void tst_MainWindow::slotRunsOncePerClick_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("mark");
 
-    QTest::newRow("button_next") << QStringList() << "button_next" << "page_2" << blankCountText;
-    QTest::newRow("button_back") << QStringList{ "@3" } << "button_back" << "page_2" << blankCountText;
-    QTest::newRow("button_finish") << answerKey << "button_finish" << "page_11" << "10";
+    QTest::newRow("button_next") << QStringList() << "button_next"
+                                 << "page_2" << blankCountText;
+    QTest::newRow("button_back") << QStringList{ "@3" } << "button_back"
+                                 << "page_2" << blankCountText;
+    QTest::newRow("button_finish") << answerKey << "button_finish"
+                                   << "page_11"
+                                   << "10";
 }
 
 void tst_MainWindow::slotRunsOncePerClick()
@@ -518,7 +528,9 @@ void tst_MainWindow::closeAfterFinishEndsTheEventLoop()
     clickFinish(*window);
     QCOMPARE(actualState(*window), resultState());
 
-    QTimer::singleShot(0, window.get(), [this] { clickClose(*window); });
+    QTimer::singleShot(0, window.get(), [this] {
+        clickClose(*window);
+    });
     QCOMPARE(runEventLoopGuarded(), 0);
     QVERIFY(!window->isVisible());
 }

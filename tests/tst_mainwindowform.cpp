@@ -24,15 +24,19 @@
 namespace {
 
 const char headerSheet[] = "color: #fff;\nfont: 14pt \"Trebuchet MS\";\nbackground: rgba(255,255,255, 0);";
-const char finishSheet[] = "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(0, 79, 0, 255), stop:1 rgba(0, 255, 0, 255));\nborder: 1px solid #000;\nborder-radius: 5px;\nheight: 30px;\n\ncolor: #000;";
-const char navigationSheet[] = "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(0, 0, 91, 255), stop:1 rgba(0, 138, 255, 255));\nborder: 1px solid #000;\nborder-radius: 5px;\nheight: 30px;\n\ncolor: #fff;";
-const char stackSheet[] = "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(201, 201, 201, 255), stop:1 rgba(255, 255, 255, 255));";
+const char finishSheet[] =
+    "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(0, 79, 0, 255), stop:1 rgba(0, 255, 0, 255));\nborder: 1px solid #000;\nborder-radius: 5px;\nheight: 30px;\n\ncolor: #000;";
+const char navigationSheet[] =
+    "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(0, 0, 91, 255), stop:1 rgba(0, 138, 255, 255));\nborder: 1px solid #000;\nborder-radius: 5px;\nheight: 30px;\n\ncolor: #fff;";
+const char stackSheet[] =
+    "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(201, 201, 201, 255), stop:1 rgba(255, 255, 255, 255));";
 const char questionSheet[] = "background: rgba(255,255,255,0);\nfont: 11pt \"Trebuchet MS\";";
 const char optionSheet[] = "background: rgba(255,255,255,0);\nfont: 9pt \"Trebuchet MS\";";
 const char radioSheet[] = "border-radius: 3px;\nborder: 1px solid #000;\nbackground-color: rgb(13, 41, 86);";
 const char captionSheet[] = "font: 14pt \"Trebuchet MS\";\nbackground: rgba(255,255,255,0);";
 const char countSheet[] = "font: 14pt \"Trebuchet MS\";\ncolor: rgb(0, 103, 17);\nbackground: rgba(255,255,255,0);";
-const char closeSheet[] = "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(158, 0, 0, 255), stop:1 rgba(255, 0, 0, 255));\nborder: 1px solid #000;\nborder-radius: 5px;\nheight: 30px;\n\ncolor: #fff;";
+const char closeSheet[] =
+    "background-color: qlineargradient(spread:pad, x1:0, y1:1, x2:0, y2:0, stop:0 rgba(158, 0, 0, 255), stop:1 rgba(255, 0, 0, 255));\nborder: 1px solid #000;\nborder-radius: 5px;\nheight: 30px;\n\ncolor: #fff;";
 
 const char blankCountText[] = "<html><head/><body><p><br/></p></body></html>";
 
@@ -49,34 +53,44 @@ struct QuestionPageLayout
 const QuestionPageLayout questionPages[] = {
     { "page",
       { "label_6", "label_7", "label_8", "label_9", "label_10", "rb1_1", "rb1_2", "rb1_3", "rb1_4" },
-      "label_6", { "label_7", "label_8", "label_9", "label_10" } },
+      "label_6",
+      { "label_7", "label_8", "label_9", "label_10" } },
     { "page_2",
       { "label_11", "label_12", "rb2_4", "rb2_1", "label_13", "label_14", "label_15", "rb2_2", "rb2_3" },
-      "label_14", { "label_15", "label_12", "label_13", "label_11" } },
+      "label_14",
+      { "label_15", "label_12", "label_13", "label_11" } },
     { "page_3",
       { "rb3_4", "label_16", "rb3_2", "rb3_1", "label_17", "label_18", "label_19", "label_20", "rb3_3" },
-      "label_18", { "label_17", "label_19", "label_20", "label_16" } },
+      "label_18",
+      { "label_17", "label_19", "label_20", "label_16" } },
     { "page_4",
       { "rb4_4", "label_21", "rb4_2", "rb4_1", "label_22", "label_23", "label_24", "label_25", "rb4_3" },
-      "label_23", { "label_22", "label_24", "label_25", "label_21" } },
+      "label_23",
+      { "label_22", "label_24", "label_25", "label_21" } },
     { "page_5",
       { "rb5_4", "label_26", "rb5_2", "rb5_1", "label_27", "label_28", "label_29", "label_30", "rb5_3" },
-      "label_28", { "label_27", "label_29", "label_30", "label_26" } },
+      "label_28",
+      { "label_27", "label_29", "label_30", "label_26" } },
     { "page_6",
       { "rb6_4", "label_31", "rb6_2", "rb6_1", "label_32", "label_33", "label_34", "label_35", "rb6_3" },
-      "label_33", { "label_32", "label_34", "label_35", "label_31" } },
+      "label_33",
+      { "label_32", "label_34", "label_35", "label_31" } },
     { "page_7",
       { "rb7_4", "label_36", "rb7_2", "rb7_1", "label_37", "label_38", "label_39", "label_40", "rb7_3" },
-      "label_38", { "label_37", "label_39", "label_40", "label_36" } },
+      "label_38",
+      { "label_37", "label_39", "label_40", "label_36" } },
     { "page_8",
       { "rb8_4", "label_41", "rb8_2", "rb8_1", "label_42", "label_43", "label_44", "label_45", "rb8_3" },
-      "label_43", { "label_42", "label_44", "label_45", "label_41" } },
+      "label_43",
+      { "label_42", "label_44", "label_45", "label_41" } },
     { "page_9",
       { "rb9_4", "label_46", "rb9_2", "rb9_1", "label_47", "label_48", "label_49", "label_50", "rb9_3" },
-      "label_48", { "label_47", "label_49", "label_50", "label_46" } },
+      "label_48",
+      { "label_47", "label_49", "label_50", "label_46" } },
     { "page_10",
       { "rb10_4", "label_51", "rb10_2", "rb10_1", "label_52", "label_53", "label_54", "label_55", "rb10_3" },
-      "label_53", { "label_52", "label_54", "label_55", "label_51" } },
+      "label_53",
+      { "label_52", "label_54", "label_55", "label_51" } },
 };
 
 QRect onRow(const QRect &firstRowBox, int row)
@@ -93,12 +107,14 @@ struct WidgetText
 // label_35 is missing on purpose: its wording is the program's own, checked on its own.
 const WidgetText lookedUpTexts[] = {
     { "MainWindow", "ПРАВОВА СТАТИСТИКА. ТЕСТОВЕ ЗАВДАННЯ." },
-    { "label", "<html><head/><body><p align=\"center\"><span style=\" font-size:14pt; font-weight:600;\">ПРАВОВА СТАТИСТИКА. ТЕМА № 1.</span></p><p align=\"center\"><span style=\" font-size:12pt;\">ТЕСТОВЕ ЗАВДАННЯ</span></p></body></html>" },
+    { "label",
+      "<html><head/><body><p align=\"center\"><span style=\" font-size:14pt; font-weight:600;\">ПРАВОВА СТАТИСТИКА. ТЕМА № 1.</span></p><p align=\"center\"><span style=\" font-size:12pt;\">ТЕСТОВЕ ЗАВДАННЯ</span></p></body></html>" },
     { "button_finish", "ЗАВЕРШИТИ" },
     { "button_next", "ДАЛІ" },
     { "button_back", "НАЗАД" },
     { "label_6", "1. Статистика це:" },
-    { "label_7", "самостійна наука, яка вивчає кількісну сторону масових явищ суспільного життя в нерозривному зв’язку з їх якісною стороною в конкретних умовах простору і часу;" },
+    { "label_7",
+      "самостійна наука, яка вивчає кількісну сторону масових явищ суспільного життя в нерозривному зв’язку з їх якісною стороною в конкретних умовах простору і часу;" },
     { "label_8", "багатогалузева наука про суспільні явища та цифрові показники підвищення його якості;" },
     { "label_9", "наука що вивчає кількісну і якісну сторони масових явищ суспільного життя;" },
     { "label_10", "універсальна наука, що вивчає усі явища в повному обсязі." },
@@ -106,7 +122,8 @@ const WidgetText lookedUpTexts[] = {
     { "label_15", "наука, що вивчає кількісну сторону правових явищ у нерозривному зв’язку з їх якісними ознаками;" },
     { "label_12", "наука про злочинність та кількість осіб, які вчиняють злочин;" },
     { "label_13", "вчення про злочинність та інші правопорушення;" },
-    { "label_11", "система положень і прийомів загальної теорії статистики, яка застосовується при вивченні кількісної сторони правопорушень і пов’язаних з ними явищ та заходів соціального контролю за ними." },
+    { "label_11",
+      "система положень і прийомів загальної теорії статистики, яка застосовується при вивченні кількісної сторони правопорушень і пов’язаних з ними явищ та заходів соціального контролю за ними." },
     { "label_18", "3. Що є галуззю правової статистики?" },
     { "label_17", "статистика цивільного судочинства;" },
     { "label_19", "статистика дисциплінарних вчинків;" },
@@ -116,7 +133,8 @@ const WidgetText lookedUpTexts[] = {
     { "label_22", "статистика попереднього слідства;" },
     { "label_24", "кількісна сторона тих явищ і процесів, які належать до сфери діяльності органів внутрішніх справ;" },
     { "label_25", "кримінально – правова статистика, а також заходи контролю за злочинністю;" },
-    { "label_21", "кількісна сторона тих правових явищ, які входять в сферу діяльності правоохоронних органів і сама їх діяльність." },
+    { "label_21",
+      "кількісна сторона тих правових явищ, які входять в сферу діяльності правоохоронних органів і сама їх діяльність." },
     { "label_28", "5. Методом правової статистики є:" },
     { "label_27", "діалектичного матеріалізму;" },
     { "label_29", "юридичного аналізу;" },
@@ -146,7 +164,8 @@ const WidgetText lookedUpTexts[] = {
     { "label_54", "цивільні справи;" },
     { "label_55", "цивільні спори і сторони, які задіяні в них;" },
     { "label_51", "цивільні спори, сторони цивільного процесу, судові рішення по цим спорам." },
-    { "label_2", "<html><head/><body><p><span style=\" font-size:12pt; font-weight:600;\">ПРАВИЛЬНИХ ВІДПОВІДЕЙ </span></p></body></html>" },
+    { "label_2",
+      "<html><head/><body><p><span style=\" font-size:12pt; font-weight:600;\">ПРАВИЛЬНИХ ВІДПОВІДЕЙ </span></p></body></html>" },
     { "label_mark", blankCountText },
     { "label_4", "<html><head/><body><p>З 10.</p></body></html>" },
     { "button_close", "ЗАКРИТИ" },
@@ -374,7 +393,7 @@ void tst_MainWindowForm::stackOrder_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("page");
 
-    const QStringList pages{ "page", "page_2", "page_3", "page_4", "page_5", "page_6",
+    const QStringList pages{ "page",   "page_2", "page_3", "page_4",  "page_5", "page_6",
                              "page_7", "page_8", "page_9", "page_10", "page_11" };
     for (int index = 0; index < pages.size(); ++index)
         QTest::newRow(qPrintable(pages.at(index))) << index << pages.at(index);
@@ -417,8 +436,10 @@ void tst_MainWindowForm::windowObjectName_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("empty name") << QString() << "MainWindow";
-    QTest::newRow("preset name") << "quizWindow" << "quizWindow";
-    QTest::newRow("preset as the default") << "MainWindow" << "MainWindow";
+    QTest::newRow("preset name") << "quizWindow"
+                                 << "quizWindow";
+    QTest::newRow("preset as the default") << "MainWindow"
+                                           << "MainWindow";
 }
 
 void tst_MainWindowForm::windowObjectName()
@@ -502,20 +523,17 @@ void tst_MainWindowForm::lookAlikeCharacters_data()
     QTest::newRow("U+2019 in label_11") << "label_11" << QString::fromUtf8("пов\u2019язаних") << asciiApostrophe;
     QTest::newRow("U+2019 in label_33") << "label_33" << QString::fromUtf8("об\u2019єктом") << asciiApostrophe;
     QTest::newRow("U+2019 in label_53") << "label_53" << QString::fromUtf8("об\u2019єктом") << asciiApostrophe;
-    QTest::newRow("U+2013 in label_25") << "label_25" << QString::fromUtf8("кримінально \u2013 правова")
-                                        << QChar('-');
+    QTest::newRow("U+2013 in label_25") << "label_25" << QString::fromUtf8("кримінально \u2013 правова") << QChar('-');
     QTest::newRow("hyphen in label_20") << "label_20" << QString::fromUtf8("цивільно-правова") << enDash;
     QTest::newRow("hyphen in label_48") << "label_48" << QString::fromUtf8("Кримінально-правова") << enDash;
     QTest::newRow("hyphen in label_53") << "label_53" << QString::fromUtf8("цивільно-правової") << enDash;
     QTest::newRow("Cyrillic I in label_37") << "label_37" << QString::fromUtf8("\u0406, \u0406\u0406 ") << latinI;
-    QTest::newRow("Cyrillic I in label_39") << "label_39" << QString::fromUtf8("\u0406,\u0406\u0406, \u0406\u0406\u0406 ")
-                                            << latinI;
-    QTest::newRow("Cyrillic I in label_40") << "label_40"
-                                            << QString::fromUtf8("\u0406,\u0406\u0406,\u0406\u0406\u0406, \u0406")
-                                            << latinI;
+    QTest::newRow("Cyrillic I in label_39")
+        << "label_39" << QString::fromUtf8("\u0406,\u0406\u0406, \u0406\u0406\u0406 ") << latinI;
+    QTest::newRow("Cyrillic I in label_40")
+        << "label_40" << QString::fromUtf8("\u0406,\u0406\u0406,\u0406\u0406\u0406, \u0406") << latinI;
     QTest::newRow("Cyrillic I in label_36") << "label_36" << QString::fromUtf8("\u0406 ") << latinI;
-    QTest::newRow("Latin V in label_40") << "label_40" << QString(QChar(0x0406)) + QLatin1Char('V')
-                                         << QChar(0x0474);
+    QTest::newRow("Latin V in label_40") << "label_40" << QString(QChar(0x0406)) + QLatin1Char('V') << QChar(0x0474);
     QTest::newRow("U+2116 in label") << "label" << QString::fromUtf8("\u0422\u0415\u041c\u0410 \u2116 1.")
                                      << QChar('N');
     QTest::newRow("Cyrillic ZE in label_4") << "label_4" << QString::fromUtf8("\u0417 10.") << QChar('3');
@@ -571,9 +589,8 @@ void tst_MainWindowForm::textsGoThroughTheLookup()
     MarkingTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
     MainWindow translatedWindow;
-    const QWidget *widget = name == translatedWindow.objectName()
-                                ? &translatedWindow
-                                : translatedWindow.findChild<QWidget *>(name);
+    const QWidget *widget =
+        name == translatedWindow.objectName() ? &translatedWindow : translatedWindow.findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(textOf(widget), MarkingTranslator::marked(text));
 }

@@ -76,8 +76,8 @@ void tst_VisibleStateStyle::everyPageLooksAsUnderTheToolkitsPalette_data()
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<bool>("whileShown");
 
-    const QPalette breezeDark = schemePalette(QColor(0x31, 0x36, 0x3b), QColor(0xfc, 0xfc, 0xfc),
-                                              QColor(0x23, 0x26, 0x29));
+    const QPalette breezeDark =
+        schemePalette(QColor(0x31, 0x36, 0x3b), QColor(0xfc, 0xfc, 0xfc), QColor(0x23, 0x26, 0x29));
     const QPalette whiteOnBlack = schemePalette(Qt::black, Qt::white, Qt::black);
     const QPalette blackOnWhite = schemePalette(Qt::white, Qt::black, Qt::white);
     QTest::newRow("dark, from the start") << breezeDark << false;

@@ -26,7 +26,11 @@ QString quoted(QString text)
 QString geometryOf(const QWidget &widget)
 {
     const QRect geometry = widget.geometry();
-    return QStringLiteral("%1,%2 %3x%4").arg(geometry.x()).arg(geometry.y()).arg(geometry.width()).arg(geometry.height());
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(geometry.x())
+        .arg(geometry.y())
+        .arg(geometry.width())
+        .arg(geometry.height());
 }
 
 QString stateOf(const QWidget &widget)

@@ -11,7 +11,9 @@ namespace QuizFacts {
 QString windowSheet()
 {
     return QStringLiteral("background-color: rgb(%1, %2, %3);")
-        .arg(qRed(windowColour)).arg(qGreen(windowColour)).arg(qBlue(windowColour));
+        .arg(qRed(windowColour))
+        .arg(qGreen(windowColour))
+        .arg(qBlue(windowColour));
 }
 
 QString pageName(int question)
