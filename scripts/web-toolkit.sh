@@ -20,7 +20,7 @@ emscripten_version=$(cat "$emscripten_root/emscripten-version.txt")
 # Everything past the first line is left out to shrink what a student downloads: modules, widgets,
 # formats and features the quiz never uses (README.md gives what each saves), and size over speed
 # (which also drops WebAssembly SIMD, so that older browsers run it too). The wasm platform itself
-# needs regularexpression.
+# needs regularexpression. OpenGL goes too: the window is drawn into a 2D canvas.
 options=(
     -platform wasm-emscripten -qt-host-path /usr -static -release -no-feature-thread -nomake examples -nomake tests
     -optimize-size -no-feature-sse2
@@ -42,6 +42,7 @@ options=(
     -no-feature-menubar -no-feature-toolbar -no-feature-contextmenu -no-feature-lineedit -no-feature-rubberband
     -no-feature-whatsthis -no-feature-tooltip -no-feature-groupbox -no-feature-buttongroup -no-feature-checkbox
     -no-feature-picture -no-feature-desktopservices -no-feature-effects -no-feature-animation
+    -no-opengl -no-feature-png -no-feature-gestures
 )
 
 # Changes to the source, each checked to have taken. The toolkit's own DejaVu faces are dead weight
@@ -50,15 +51,22 @@ options=(
 # "Enable Screen Reader" button in every reader's tree, and once on, radio buttons without names. And
 # the styles' built-in images (the common, macOS and Fusion styles' icons for file dialogs, message
 # boxes, title bars and docks), none of which the quiz draws, are a fifth of the packed program.
+# Without OpenGL, the platform would lose its backing store, which draws into the 2D canvas and needs
+# none, though it is built only with OpenGL: it is built in the OpenGL context's place, and the
+# context's and the texture blitter's headers, which nothing there uses, are no longer included.
 wasm_platform=src/plugins/platforms/wasm
 drop_own_fonts='/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)/d'
 drop_enable_button='s/QWasmAccessibility::addAccessibilityEnableButton(window());/{}/'
 drop_style_images='/^qt_internal_add_resource(Widgets "qstyle/,/^)/d'
 drop_style_images_init='/^    Q_INIT_RESOURCE(qstyle);$/d'
+raster_backing_store='s/^        qwasmopenglcontext\.cpp qwasmopenglcontext\.h$/        qwasmbackingstore.cpp qwasmbackingstore.h/'
+drop_gl_context_include='/^#include "qwasmopenglcontext.h"$/d'
+drop_gl_blitter_include='/^#include <QtOpenGL\/qopengltextureblitter.h>$/d'
 
 source scripts/toolkit-cache.sh
 toolkit_cache wasm "${version%%+*}" "$version" "$emscripten_version" "${options[@]}" "$drop_own_fonts" \
-    "$drop_enable_button" "$drop_style_images" "$drop_style_images_init"
+    "$drop_enable_button" "$drop_style_images" "$drop_style_images_init" "$raster_backing_store" \
+    "$drop_gl_context_include" "$drop_gl_blitter_include"
 prefix=$toolkit_dir/install
 work=$toolkit_dir/work
 bash scripts/debian-source.sh qt6-base "$version" "$work"
@@ -75,6 +83,9 @@ patch_source "$wasm_platform/CMakeLists.txt" "$drop_own_fonts" '"wasmfonts"'
 patch_source "$wasm_platform/qwasmwindow.cpp" "$drop_enable_button" 'addAccessibilityEnableButton'
 patch_source src/widgets/CMakeLists.txt "$drop_style_images" 'qt_internal_add_resource(Widgets "qstyle'
 patch_source src/widgets/kernel/qapplication.cpp "$drop_style_images_init" 'Q_INIT_RESOURCE(qstyle)'
+patch_source "$wasm_platform/CMakeLists.txt" "$raster_backing_store" 'qwasmopenglcontext.cpp'
+patch_source "$wasm_platform/qwasmintegration.cpp" "$drop_gl_context_include" 'qwasmopenglcontext.h'
+patch_source "$wasm_platform/qwasmwindow.h" "$drop_gl_blitter_include" 'qopengltextureblitter.h'
 
 # Qt wants an emsdk folder, for its own build and for every program built with it: the version it
 # asks of $EMSDK/upstream/emscripten/emcc, emscripten's CMake files there, and those run em-config

@@ -20,8 +20,8 @@ from quiztest.quizlayout import (CORRECT_ANSWERS_BOX, COUNT_BOX, HEIGHT, OUT_OF_
                                  option_box, radio_box)
 from quiztest.waiting import wait_until
 from quiztest.webquiz import (ANNOUNCED, ANSWER_PLANS, BUTTON_BACK, BUTTON_CLOSE, BUTTON_FINISH, BUTTON_NEXT, CANVAS,
-                              NOTICE_COVERS_SCREEN, RECORD_SESSION_EVENTS, SCREEN, SESSION_EVENTS, STARTED, Quiz, differing_tiles, glyphs,
-                              ink_columns, is_blue, width)
+                              NOTICE_COVERS_SCREEN, RECORD_SESSION_EVENTS, SESSION_EVENTS, STARTED, Quiz, differing_tiles,
+                              follow_focus, glyphs, ink_columns, is_blue, width)
 
 SITE = None
 SCREENSHOTS = None
@@ -396,23 +396,11 @@ class BrowserTest(unittest.TestCase):
 
     def test_focus_stays_in_view_when_the_window_does_not_fit(self):
         """Zoomed in far, the keyboard's way through a question: each widget it lands on is scrolled to."""
-        steps = [("Tab", radio_box(1)), ("Down", radio_box(2)), ("Down", radio_box(3)), ("Down", radio_box(4)),
-                 ("Tab", BUTTON_NEXT)]
         for device in (LAPTOP.zoomed(2), LAPTOP.zoomed(4), Device("small browser window", 400, 300)):
             with self.subTest(device=device.name):
                 self.open_quiz(LAPTOP)
                 self.chromium.emulate(device)
-                for key, box in steps:
-                    self.chromium.press(key)
-                    wait_until(lambda: self.in_view(box), "%s after %s in view" % (box, key), 5, 0.1)
-
-    def in_view(self, box):
-        """Whether a box of the window lies wholly inside what the screen shows."""
-        return self.chromium.evaluate(
-            "(() => { const r = %s.getBoundingClientRect(), v = window.visualViewport, [x, y, w, h] = %s;"
-            " const left = r.left + x - v.offsetLeft, top = r.top + y - v.offsetTop;"
-            " return left >= 0 && top >= 0 && left + w <= v.width && top + h <= v.height; })()"
-            % (SCREEN, json.dumps(list(box))))
+                follow_focus(self.chromium)
 
     def test_zoom_draws_the_whole_window_again(self):
         reference = self.open_quiz(LAPTOP)

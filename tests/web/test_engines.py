@@ -18,12 +18,18 @@ from quiztest.firefox import Firefox
 from quiztest.webkit import WebKit
 from quiztest.waiting import wait_until
 from quiztest.webquiz import (ANSWER_PLANS, NOTICE_COVERS_SCREEN, RECORD_SESSION_EVENTS, SESSION_EVENTS, STARTED,
-                              Quiz)
+                              Quiz, follow_focus)
 from quiztest.xserver import XServer
 
 SITE = None
 
 PLANS = ("all right", "one right, the rest wrong or blank")
+ENGINES = (("Firefox", Firefox), ("WebKitGTK", WebKit))
+# A laptop's browser window, and what leaves it too small for the quiz's window once the quiz has started.
+LAPTOP = (1280, 720)
+NOT_FITTING = (("zoomed to 200 %", lambda browser: browser.zoom(2)),
+               ("zoomed to 400 %", lambda browser: browser.zoom(4)),
+               ("in a 400×300 window", lambda browser: browser.resize(400, 300)))
 
 
 class EnginesTest(unittest.TestCase):
@@ -55,7 +61,7 @@ class EnginesTest(unittest.TestCase):
 
     def test_upright_screens_show_only_the_notice(self):
         """A browser window of an upright phone's size, in each engine: the notice, and none of the window."""
-        for name, engine in (("Firefox", Firefox), ("WebKitGTK", WebKit)):
+        for name, engine in ENGINES:
             for width, height in ((320, 568), (412, 823)):
                 with self.subTest(engine=name, size="%d×%d" % (width, height)):
                     browser = engine(width, height)
@@ -65,6 +71,22 @@ class EnginesTest(unittest.TestCase):
                                    "the quiz's start", 60, 0.1)
                         self.assertTrue(browser.evaluate(NOTICE_COVERS_SCREEN),
                                         "the window shows beside or over the notice")
+                    finally:
+                        browser.close()
+
+    def test_focus_stays_in_view_when_the_window_does_not_fit(self):
+        """The keyboard's way through a question where the window does not fit, in each engine: each widget the
+        focus lands on is scrolled to. WebKitGTK zooms the page itself; Firefox's driver cannot, so its view is
+        made what the zoom makes it, as Chromium's test does."""
+        for name, engine in ENGINES:
+            for screen, make_too_small in NOT_FITTING:
+                with self.subTest(engine=name, screen=screen):
+                    browser = engine(*LAPTOP)
+                    try:
+                        Quiz(browser, self.server.url)
+                        make_too_small(browser)
+                        follow_focus(browser)
+                        self.assertEqual([], browser.page_errors())
                     finally:
                         browser.close()
 

@@ -17,8 +17,8 @@ import brotli
 
 SITE = None
 # What the site may weigh as a server with static compression sends it, with gzip and with brotli.
-BUDGET_WITH_GZIP = 2500000
-BUDGET_WITH_BROTLI = 1950000
+BUDGET_WITH_GZIP = 2300000
+BUDGET_WITH_BROTLI = 1800000
 PACKED = (".gz", ".br")
 
 

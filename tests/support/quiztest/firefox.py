@@ -149,9 +149,7 @@ class Firefox:
             self.send("session.new", {"capabilities": {}})
             self.send("session.subscribe", {"events": ["log.entryAdded"]})
             self.context = self.send("browsingContext.getTree", {})["contexts"][0]["context"]
-            self.send("browsingContext.setViewport", {"context": self.context,
-                                                      "viewport": {"width": width, "height": height},
-                                                      "devicePixelRatio": 1})
+            self.resize(width, height)
         except BaseException:
             self.close()
             raise
@@ -214,6 +212,31 @@ class Firefox:
             "type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
             "actions": [{"type": "pointerMove", "x": x, "y": y, "origin": "viewport"},
                         {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}]})
+
+    # WebDriver's code points for the keys of _KEYS that have no character.
+    _KEYS = {"Tab": "\ue004", "space": " ", "Down": "\ue015"}
+
+    def press(self, name):
+        """Presses and releases a key of _KEYS, named as xdotool names it."""
+        key = self._KEYS[name]
+        self.send("input.performActions", {"context": self.context, "actions": [{
+            "type": "key", "id": "keyboard",
+            "actions": [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]}]})
+
+    def resize(self, width, height):
+        """Makes the view so many CSS pixels wide and high, at one device pixel each."""
+        self.size = (width, height)
+        self._set_viewport(width, height, 1)
+
+    def zoom(self, factor):
+        """Makes the page what the browser's zoom would, which the driver cannot set: so many device pixels to
+        each CSS pixel, and fewer CSS pixels in the view."""
+        self._set_viewport(round(self.size[0] / factor), round(self.size[1] / factor), factor)
+
+    def _set_viewport(self, width, height, ratio):
+        self.send("browsingContext.setViewport", {"context": self.context,
+                                                  "viewport": {"width": width, "height": height},
+                                                  "devicePixelRatio": ratio})
 
     def screenshot(self):
         """The viewport, one pixel to each CSS pixel."""

@@ -92,6 +92,19 @@ class WebKit:
         """A left click of the X server's mouse at CSS pixel (x, y) of the view, once the page has had it."""
         self.send("click", [x, y])
 
+    def press(self, name):
+        """Presses and releases a key of the X server's keyboard, named as xdotool names it, once the page
+        has had it."""
+        self.send("press", name)
+
+    def resize(self, width, height):
+        """Makes the window and its view so many CSS pixels wide and high, once the page has taken the size."""
+        self.send("resize", [width, height])
+
+    def zoom(self, factor):
+        """Zooms the page as the browser's own zoom does: its CSS pixels grow, and fewer of them fit."""
+        self.send("zoom", factor)
+
     def screenshot(self):
         """The view as WebKit draws it, one pixel to each CSS pixel."""
         return Image.from_png(base64.b64decode(self.send("screenshot")))

@@ -76,6 +76,7 @@ class Host:
         self.view.connect("load-changed", self._on_load_changed)
         self.view.connect("load-failed", self._on_load_failed)
         self.view.connect("button-release-event", self._on_release)
+        self.view.connect("key-release-event", self._on_release)
         self.view.set_size_request(width, height)
         self.window = Gtk.Window()
         self.window.set_decorated(False)
@@ -88,6 +89,8 @@ class Host:
         self.releasing = None
         self.view.load_uri("about:blank")
         self.window.show_all()
+        # Keys go where a browser sends them before anything is clicked: to the page.
+        self.view.grab_focus()
         GLib.timeout_add(20, self._announce_when_shown)
 
     def _add_script(self, source):
@@ -180,6 +183,37 @@ class Host:
                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=True, timeout=30)
         self.releasing = GLib.timeout_add(RELEASE_TIMEOUT_MS, self._release_missed)
 
+    def do_press(self, key):
+        # The X server sends keys to the window with its input focus; without a window manager, none has it.
+        subprocess.run(["xdotool", "windowfocus", "--sync", str(GdkX11.X11Window.get_xid(self.window.get_window())),
+                        "key", key], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=True, timeout=30)
+        self.releasing = GLib.timeout_add(RELEASE_TIMEOUT_MS, self._release_missed)
+
+    def do_resize(self, size):
+        self.width, self.height = size
+        self.view.set_size_request(*size)
+        # A window that cannot be resized keeps the size it had, whatever its view asks for.
+        self.window.set_resizable(True)
+        self.window.resize(*size)
+        GLib.timeout_add(20, self._answer_once_resized)
+
+    def _answer_once_resized(self):
+        if (self.view.get_allocated_width(), self.view.get_allocated_height()) != (self.width, self.height):
+            return True
+
+        def taken(value):
+            if plain(value) == [self.width, self.height]:
+                self.answer({"value": None})
+            else:
+                GLib.timeout_add(20, self._answer_once_resized)
+
+        self._run("return JSON.stringify([innerWidth, innerHeight]);", taken)
+        return False
+
+    def do_zoom(self, factor):
+        self.view.set_zoom_level(factor)
+        self._run("return 0;", lambda value: self.answer({"value": None}))
+
     def _on_release(self, view, event):
         if self.releasing is not None:
             GLib.source_remove(self.releasing)
@@ -195,7 +229,7 @@ class Host:
 
     def _release_missed(self):
         self.releasing = None
-        self.fail("the click's release did not reach the page's window")
+        self.fail("the release of the click or key did not reach the page's window")
         return False
 
     def do_screenshot(self, argument):

@@ -5,6 +5,8 @@
 """The quiz's window inside its web page, seen and played through any of the kit's browsers, and the
 count on its results page read from the pixels."""
 
+import json
+
 from .quizfacts import KEY_ROWS, OPTIONS, QUESTIONS
 from .quizlayout import (BACK, CLOSE, COUNT_BOX, FINISH, HEIGHT, NEXT, OUT_OF_TEN_BOX, QUESTION_BOX, WIDTH,
                          WINDOW_COLOUR, button_box, centre, radio_box)
@@ -52,6 +54,40 @@ NOTICE_COVERS_SCREEN = (
     " for (const fx of steps) for (const fy of steps)"
     "   points.push([1 + fx * (v.width - 3), 1 + fy * (v.height - 3)]);"
     " return points.every(([x, y]) => notice.contains(document.elementFromPoint(x, y))); })()")
+
+# The keyboard's way through the first question: each key and the widget that has the focus after it.
+FOCUS_STEPS = [("Tab", radio_box(1)), ("Down", radio_box(2)), ("Down", radio_box(3)), ("Down", radio_box(4)),
+               ("space", radio_box(4)), ("Tab", BUTTON_NEXT)]
+# Keeps every box the program reports for the widget with the focus (quizfocus), from now on.
+RECORD_FOCUS = ("(() => { if (window.focusBoxes) return; window.focusBoxes = [];"
+                " window.addEventListener('quizfocus', event => window.focusBoxes.push(event.detail)); })()")
+# Whether the program has reported the focus on the box since it had reported so many, and the page shows
+# that box whole.
+FOCUS_IN_VIEW = (
+    "(() => { const boxes = window.focusBoxes, [x, y, w, h] = %%s;"
+    " if (boxes.length <= %%d) return false;"
+    " const b = boxes[boxes.length - 1];"
+    " if (b.x !== x || b.y !== y || b.width !== w || b.height !== h) return false;"
+    " const r = %s.getBoundingClientRect(), v = window.visualViewport;"
+    " const left = r.left + x - v.offsetLeft, top = r.top + y - v.offsetTop;"
+    " return left >= 0 && top >= 0 && left + w <= v.width && top + h <= v.height; })()" % SCREEN)
+
+
+def follow_focus(browser, steps=FOCUS_STEPS):
+    """Presses each key of steps in the quiz's page and waits until the program has moved the focus to the
+    widget after it and the page shows that widget whole."""
+    browser.evaluate(RECORD_FOCUS)
+    for key, box in steps:
+        reported = browser.evaluate("window.focusBoxes.length")
+        browser.press(key)
+        try:
+            wait_until(lambda: browser.evaluate(FOCUS_IN_VIEW % (json.dumps(list(box)), reported)),
+                       "the focus on %s after %s, in view" % (box, key), 5, 0.1)
+        except AssertionError as error:
+            where = browser.evaluate("JSON.stringify([window.focusBoxes.slice(%d), %s.getBoundingClientRect(),"
+                                     " window.visualViewport.width, window.visualViewport.height])"
+                                     % (reported, SCREEN))
+            raise AssertionError("%s; reported since, the window's box and the view: %s" % (error, where)) from None
 
 
 def is_blue(rgb):
