@@ -76,11 +76,8 @@ EOF
 
 # A second command waits for the first's root rather than making it anew beneath it.
 mkdir -p "$cache"
-exec {root_lock}>"$root.lock"
-if ! flock -n "$root_lock"; then
-    echo "Waiting for another command's Debian $release root in $root" >&2
-    flock "$root_lock"
-fi
+source "$tree/scripts/take-turn.sh"
+take_turn "$root.lock" "Debian $release root in $root"
 if [ ! -f "$root/.root-complete" ]; then
     "$tree/scripts/install-packages.sh" debootstrap
     make_root
@@ -94,7 +91,7 @@ if [ -d $authorities ] && ! diff -qr $authorities "$root$authorities" >/dev/null
     cp -r $authorities "$root$authorities"
     in_root update-ca-certificates --fresh >/dev/null
 fi
-exec {root_lock}>&-
+exec {turn_lock}>&-
 mkdir -p "$tree/build/debian-$release"
 
 # The mounts live in a mount namespace of this command's own and go with it.

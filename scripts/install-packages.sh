@@ -18,7 +18,7 @@ echo "Installing ${missing[*]}"
 # apt waits for dpkg's lock but not for that of its lists, which another of these scripts running at
 # the same time may hold: they take turns here, one lock for each system (this machine's, or a root's of
 # scripts/in-debian.sh, which shares /tmp).
-exec 9>"${TMPDIR:-/tmp}/legal-statistics-quiz-apt-$(stat -c %d-%i /var/lib/dpkg).lock"
-flock 9
+source "$(dirname "$0")/take-turn.sh"
+take_turn "${TMPDIR:-/tmp}/legal-statistics-quiz-apt-$(stat -c %d-%i /var/lib/dpkg).lock" "apt"
 "${as_root[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}" </dev/null

@@ -8,6 +8,7 @@
 # A folder is complete once it holds the marker; the toolkit is installed in its install/.
 
 toolkit_cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/legal-statistics-quiz
+source "$(dirname "${BASH_SOURCE[0]}")/take-turn.sh"
 
 # toolkit_cache PLATFORM VERSION INPUT...
 # Prints the install folder and exits where the toolkit is complete; otherwise empties its folder,
@@ -19,11 +20,7 @@ toolkit_cache() {
     # A second run wanting the same toolkit waits for the first's build rather than wiping it; the lock
     # goes when the sourcing script ends.
     mkdir -p "$toolkit_cache_root"
-    exec {toolkit_lock}>"$toolkit_dir.lock"
-    if ! flock -n "$toolkit_lock"; then
-        echo "Waiting for another run's build of $toolkit_dir" >&2
-        flock "$toolkit_lock"
-    fi
+    take_turn "$toolkit_dir.lock" "build of $toolkit_dir"
     if [ -f "$toolkit_dir/.toolkit-complete" ]; then
         echo "$toolkit_dir/install"
         exit 0
