@@ -223,7 +223,7 @@ class ScaledWineWindowTest(unittest.TestCase):
             for size, layout in zip(quiz.size, (WIDTH, HEIGHT)):
                 self.assertAlmostEqual(size, 1.5 * layout, delta=1)
             first = quiz.picture()
-            self.assertGreater(quiz.click(NEXT).difference(first), 0, "Next did not leave the first question")
+            self.assertTrue(quiz.click(NEXT).differs(first), "Next did not leave the first question")
             quiz.close_by_window_manager()
             self.assertEqual(quiz.wait_for_exit(), 0, "WM_DELETE_WINDOW ended the program with a failure")
 

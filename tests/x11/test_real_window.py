@@ -91,7 +91,7 @@ class RealWindowTest(unittest.TestCase):
     def assertMarked(self, picture, unmarked, question, chosen):
         """Only the chosen row's radio button looks other than an unmarked one without the focus."""
         for row in ROWS:
-            marked = radio_picture(picture, row).difference(unmarked[row]) > 0
+            marked = radio_picture(picture, row).differs(unmarked[row])
             self.assertEqual(marked, row == chosen, "question %d: row %d looks %s, the answer given is row %s"
                              % (question, row, "marked" if marked else "unmarked", chosen))
 
@@ -102,9 +102,9 @@ class RealWindowTest(unittest.TestCase):
         like it would leave nothing to see when it closes."""
         shown = results.crop(*COUNT_BOX)
         for candidate in (count - 1, count, count + 1):
-            difference = shown.difference(self.reference_count(candidate))
-            self.assertEqual(difference == 0, candidate == count, "the count shown %s the picture of %d (%d right)"
-                             % ("matches" if difference == 0 else "differs from", candidate, count))
+            matches = not shown.differs(self.reference_count(candidate))
+            self.assertEqual(matches, candidate == count, "the count shown %s the picture of %d (%d right)"
+                             % ("matches" if matches else "differs from", candidate, count))
 
     def reference(self, count):
         """The window of the program that shows the results page for count, as the quiz draws it."""
@@ -136,8 +136,8 @@ class RealWindowTest(unittest.TestCase):
                 nonlocal question
                 before = quiz.picture()
                 after = quiz.click(button)
-                self.assertGreater(after.crop(*STACK_BOX).difference(before.crop(*STACK_BOX)), 0,
-                                   "question %d: the page did not change" % question)
+                self.assertTrue(after.crop(*STACK_BOX).differs(before.crop(*STACK_BOX)),
+                                "question %d: the page did not change" % question)
                 question += step
                 self.assertNavigationButtons(after, back=question > 1, finish=question == QUESTIONS)
                 self.assertMarked(after, unmarked, question, answers.get(question))
@@ -158,8 +158,7 @@ class RealWindowTest(unittest.TestCase):
 
             results = quiz.click(FINISH)
             for row in ROWS:
-                self.assertGreater(radio_picture(results, row).difference(unmarked[row]), 0,
-                                   "the question page is still shown")
+                self.assertTrue(radio_picture(results, row).differs(unmarked[row]), "the question page is still shown")
             self.assertButton(results, CLOSE, (255, 0, 0), (158, 0, 0), "Close")
             self.assertNavigationButtons(results, back=True, finish=True)
 

@@ -80,13 +80,13 @@ class QuizWindow(Running):
         except subprocess.TimeoutExpired:
             raise AssertionError("the program is still running %d s after it was asked to close" % timeout)
         shown = self.last_picture
-        wait_until(lambda: self.screen.picture(*self.origin, *self.size).difference(shown) > 0,
+        wait_until(lambda: self.screen.picture(*self.origin, *self.size).differs(shown),
                    "the window's leaving the screen after the program ended", timeout)
         return status
 
     def wait_for_change(self, before, what, timeout=10):
         """Waits until the window differs from the picture before, then until it has settled."""
-        wait_until(lambda: self.picture().difference(before) > 0, "a change in the window %s" % what, timeout)
+        wait_until(lambda: self.picture().differs(before), "a change in the window %s" % what, timeout)
         return self.wait_until_still()
 
     def wait_until_still(self, timeout=10, interval=0.1):
@@ -99,7 +99,7 @@ class QuizWindow(Running):
         def still():
             pictures.append(self.picture())
             previous, current = pictures[-2:]
-            return current if current.difference(previous) == 0 else None
+            return None if current.differs(previous) else current
 
         return wait_until(still, "a still window", timeout, interval)
 

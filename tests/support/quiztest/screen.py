@@ -33,8 +33,11 @@ class Picture:
     def row_colours(self, x, y, width):
         """How many pixels of each colour one row of the picture has from x on, by colour."""
         pixels = memoryview(self._bgrx).cast("I")[y * self.width + x:y * self.width + x + width]
-        return {((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF): count
-                for value, count in Counter(value & 0xFFFFFF for value in pixels).items()}
+        colours = Counter()
+        # Counted as they are, then without the fourth byte, which the X server may leave unset.
+        for value, count in Counter(pixels).items():
+            colours[(value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF] += count
+        return colours
 
     def crop(self, x, y, width, height):
         rows = [self._bgrx[4 * ((y + row) * self.width + x):4 * ((y + row) * self.width + x + width)]
@@ -47,12 +50,10 @@ class Picture:
                   for y in range(0, self.height, step) for x in range(0, self.width, step))
         return Picture(len(range(0, self.width, step)), len(range(0, self.height, step)), b"".join(pixels))
 
-    def difference(self, other):
-        """The largest difference of any colour channel of any pixel between two pictures of one size."""
+    def differs(self, other):
+        """Whether any pixel differs between two pictures of one size."""
         assert (self.width, self.height) == (other.width, other.height)
-        if self._bgrx == other._bgrx:
-            return 0
-        return max((abs(a - b) for a, b in zip(self._bgrx, other._bgrx)), default=0)
+        return self._bgrx != other._bgrx
 
 
 class Screen:

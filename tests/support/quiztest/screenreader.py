@@ -10,6 +10,7 @@ of their own, so that neither meets the caller's desktop. Set QUIZ_ORCA_DEBUG_FI
 debug log there.
 """
 
+import codecs
 import fcntl
 import html
 import os
@@ -32,7 +33,8 @@ ORCA_LOCK = "/tmp/quiz-orca-%d.lock" % os.getuid()
 ORCA_TURN_TIMEOUT = float(os.environ.get("QUIZ_ORCA_TURN_TIMEOUT", "180"))
 
 # At log level 5 speech-dispatcher writes every message a client hands it as it queues it.
-_QUEUED = re.compile(r"Queueing message \|(.*?)\| with priority", re.DOTALL)
+_QUEUEING = "Queueing message |"
+_QUEUED = re.compile(re.escape(_QUEUEING) + r"(.*?)\| with priority", re.DOTALL)
 # Orca hands its messages over as SSML, with a mark before every word.
 _TAG = re.compile(r"<[^>]*>")
 
@@ -43,6 +45,14 @@ def _normalised(text):
 
 def _spoken_text(message):
     return _normalised(html.unescape(_TAG.sub("", message)))
+
+
+def _set_option(path, name, value):
+    """Sets an option of a speech-dispatcher configuration file, in place of its own line."""
+    with open(path) as conf:
+        lines = [line for line in conf.read().splitlines() if line.split()[:1] != [name]]
+    with open(path, "w") as conf:
+        conf.write("\n".join(lines + ["%s %s" % (name, value)]) + "\n")
 
 
 def _lock_holder():
@@ -57,18 +67,35 @@ def _lock_holder():
 
 
 class SpeechLog:
-    """The messages speech-dispatcher has queued, oldest first."""
+    """The messages speech-dispatcher has queued, oldest first.
+
+    At its log level the log grows by megabytes a session, mostly of audio, so each look reads only
+    what was written since the last."""
 
     def __init__(self, path):
         self.path = path
+        self._read = 0
+        self._decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
+        self._unmatched = ""
+        self._messages = []
 
     def messages(self):
         try:
-            with open(self.path, encoding="utf-8", errors="replace") as log:
-                text = log.read()
+            with open(self.path, "rb") as log:
+                log.seek(self._read)
+                written = log.read()
         except FileNotFoundError:
             return []
-        return [_spoken_text(message) for message in _QUEUED.findall(text)]
+        self._read += len(written)
+        text = self._unmatched + self._decoder.decode(written)
+        end = 0
+        for queued in _QUEUED.finditer(text):
+            self._messages.append(_spoken_text(queued.group(1)))
+            end = queued.end()
+        # A message still being written is matched once its end is there.
+        begun = text.rfind(_QUEUEING, end)
+        self._unmatched = text[begun:] if begun >= 0 else text[max(end, len(text) - len(_QUEUEING)):]
+        return list(self._messages)
 
     def mark(self):
         """A point in the speech to wait from."""
@@ -130,6 +157,9 @@ class ScreenReader(Running):
         with open(os.path.join(config, "speechd.conf"), "a") as conf:
             conf.write('\nLogLevel 5\nAudioOutputMethod "libao"\n'
                        'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\n')
+        # Nobody listens, and speech-dispatcher's work grows with the audio it passes on: espeak-ng's
+        # fastest rate at Orca's normal one says the same words in a third of the samples.
+        _set_option(os.path.join(config, "modules", "espeak-ng.conf"), "EspeakNormalRate", "449")
         os.makedirs(logs)
         os.makedirs(home)
         # libao reads the user's file after the system's, whose driver would want a sound card.
