@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . scripts/desktop-qt.sh
-scripts/install-packages.sh g++ cmake make "${desktop_qt_packages[@]}" dpkg-dev file
+scripts/install-packages.sh g++ cmake make ccache "${desktop_qt_packages[@]}" dpkg-dev file
+. scripts/compiler-cache.sh
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 cmake --workflow --preset deb >/dev/null
 ls build/deb/*.deb

@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    g++ cmake make qtbase5-dev fonts-paratype libbenchmark-dev
+    g++ cmake make ccache qtbase5-dev fonts-paratype libbenchmark-dev
     dpkg-dev file desktop-file-utils appstream xvfb python3-xlib
     x11-xserver-utils xdotool dbus at-spi2-core python3-pyatspi
     qt6-base-dev qt6-qpa-plugins valgrind python3 locales plasma-integration qt6ct lintian reuse clang-format
@@ -28,6 +28,7 @@ if [ "$VERSION_ID" != 12 ]; then
 fi
 scripts/install-packages.sh "${packages[@]}"
 scripts/fetch-desktop-fonts.sh build/desktop-fonts
+. scripts/compiler-cache.sh
 
 # The presets name each build folder under build/ and its options; a workflow configures, builds
 # and runs every test of one. By hand: cmake --workflow --preset qt5, or ctest --preset qt5-unit.

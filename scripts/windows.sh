@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    g++-mingw-w64-x86-64-posix cmake make dpkg-dev xz-utils perl python3
+    g++-mingw-w64-x86-64-posix cmake make ccache dpkg-dev xz-utils perl python3
     wine wine64 fonts-wine fonts-paratype
     xvfb x11-xserver-utils xdotool python3-xlib python3-pil librsvg2-bin icoutils wixl msitools
     kde-style-breeze
@@ -22,6 +22,7 @@ scripts/install-packages.sh "${packages[@]}"
 
 QUIZ_WINDOWS_QT=$(bash scripts/windows-toolkit.sh)
 [ "${1:-}" != prepare ] || exit 0
+. scripts/compiler-cache.sh
 # The tests under Wine spend most of their time waiting for Wine, not computing: twice as many as
 # there are cores run side by side.
 export QUIZ_WINDOWS_QT CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)} CTEST_PARALLEL_LEVEL=$((2 * $(nproc)))
