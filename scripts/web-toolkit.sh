@@ -20,7 +20,8 @@ emscripten_version=$(cat "$emscripten_root/emscripten-version.txt")
 # Everything past the first line is left out to shrink what a student downloads: modules, widgets,
 # formats and features the quiz never uses (README.md gives what each saves), and size over speed
 # (which also drops WebAssembly SIMD, so that older browsers run it too). The wasm platform itself
-# needs regularexpression. OpenGL goes too: the window is drawn into a 2D canvas.
+# needs regularexpression. OpenGL goes too: the window is drawn into a 2D canvas. Sources are compiled
+# in batches (-unity-build), which takes a quarter less processor time and a smaller program.
 options=(
     -platform wasm-emscripten -qt-host-path /usr -static -release -no-feature-thread -nomake examples -nomake tests
     -optimize-size -no-feature-sse2
@@ -42,7 +43,7 @@ options=(
     -no-feature-menubar -no-feature-toolbar -no-feature-contextmenu -no-feature-lineedit -no-feature-rubberband
     -no-feature-whatsthis -no-feature-tooltip -no-feature-groupbox -no-feature-buttongroup -no-feature-checkbox
     -no-feature-picture -no-feature-desktopservices -no-feature-effects -no-feature-animation
-    -no-opengl -no-feature-png -no-feature-gestures
+    -no-opengl -no-feature-png -no-feature-gestures -unity-build
 )
 
 # Changes to the source, each checked to have taken. The toolkit's own DejaVu faces are dead weight
