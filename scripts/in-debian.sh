@@ -22,7 +22,7 @@ case $release in
     *) echo "Debian $release is not one this project is tested on (12 or 13)" >&2; exit 2 ;;
 esac
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=CI,XDG_CACHE_HOME,CMAKE_BUILD_PARALLEL_LEVEL "$0" "$release" "$@"
+    exec sudo --preserve-env=CI,XDG_CACHE_HOME,CMAKE_BUILD_PARALLEL_LEVEL,QUIZ_TOOLKIT_NICENESS "$0" "$release" "$@"
 fi
 tree=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -111,5 +111,6 @@ exec unshare --mount --propagation private bash -euo pipefail -c '
     mount --bind "$build" "$root$tree/build"
     exec chroot "$root" env -i $environment LANG=C.UTF-8 ${CI:+CI=$CI} \
         ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
+        ${QUIZ_TOOLKIT_NICENESS:+QUIZ_TOOLKIT_NICENESS=$QUIZ_TOOLKIT_NICENESS} \
         sh -c "cd \"\$0\" && exec \"\$@\"" "$tree" "$@"
 ' in-debian "$root" "$tree" "$tree/build/debian-$release" "${root_environment[*]}" "$@"

@@ -30,7 +30,9 @@ toolkit_cache() {
 }
 
 # toolkit_build COMMAND...: runs the build, and notes its wall and CPU time in $toolkit_dir/build-time.
+# Where QUIZ_TOOLKIT_NICENESS is set, the build runs at that niceness, so as to yield to other work.
 toolkit_build() {
+    [ -z "${QUIZ_TOOLKIT_NICENESS:-}" ] || renice -n "$QUIZ_TOOLKIT_NICENESS" -p "$BASHPID" >/dev/null
     local TIMEFORMAT="%0R s wall, %0U s user and %0S s system CPU on $(nproc) cores"
     { time "$@" 2>&3; } 3>&2 2>"$toolkit_dir/build-time"
     cat "$toolkit_dir/build-time" >&2
