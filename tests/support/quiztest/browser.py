@@ -290,7 +290,8 @@ class Chromium:
         self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def screenshot(self):
-        data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
+        # Tests wait on screenshots taken back to back; a faster, larger PNG holds the same pixels.
+        data = self.send("Page.captureScreenshot", {"format": "png", "optimizeForSpeed": True})["data"]
         return Image.from_png(base64.b64decode(data))
 
     def close(self):
