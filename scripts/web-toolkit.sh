@@ -21,7 +21,7 @@ emscripten_version=$(cat "$emscripten_root/emscripten-version.txt")
 # formats and features the quiz never uses (README.md gives what each saves), and size over speed
 # (which also drops WebAssembly SIMD, so that older browsers run it too). The wasm platform itself
 # needs regularexpression. OpenGL goes too: the window is drawn into a 2D canvas. Sources are compiled
-# in batches (-unity-build), which takes a quarter less processor time and a smaller program.
+# in batches (-unity-build), which takes a quarter less processor time for a program of the same size.
 options=(
     -platform wasm-emscripten -qt-host-path /usr -static -release -no-feature-thread -nomake examples -nomake tests
     -optimize-size -no-feature-sse2
