@@ -22,6 +22,12 @@ class WineQuizWindow(QuizWindow):
         xdotool(self.server, "windowfocus", "--sync", str(self.window))
         return self.wait_until_still()
 
+    def wait_until_still(self, timeout=10, interval=1.0):
+        """Wine paints a change through its own server, and on a busy machine a part of it can come
+        some tenths of a second after the rest (a radio button's mark after its page, once seen on
+        two cores): two pictures a second apart must agree."""
+        return super().wait_until_still(timeout, interval)
+
 
 def window_title(quiz):
     display = quiz.screen.display
