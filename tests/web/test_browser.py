@@ -311,6 +311,20 @@ class BrowserTest(unittest.TestCase):
         quiz.play(KEY_ROWS)
         self.assertEqual("10", quiz.count())
 
+    def test_worker_given_up_leaves_no_error(self):
+        """The site's data cleared while the page still registers its worker (as a browser's "clear site
+        data" may, or a test's forget) ends the registration; the page goes on online, with no error."""
+        server = SiteServer(SITE, slow={"sw.js": 100})
+        self.addCleanup(server.close)
+        self.open_quiz(server=server)
+        self.chromium.forget(server.url)
+        wait_until(self.worker_registration_ended, "the end of the worker's registration", 30, 0.2)
+
+    def worker_registration_ended(self):
+        self.chromium.evaluate("0")
+        return any("ServiceWorker" in json.dumps(event.get("params", {})) for event in self.chromium.events
+                   if event.get("method") in ("Runtime.exceptionThrown", "Runtime.consoleAPICalled"))
+
     def test_installed_app_is_named_in_ukrainian(self):
         """The names a phone shows under the icon and in its settings, as the browser reads the manifest."""
         self.open_quiz()
