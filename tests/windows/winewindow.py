@@ -5,6 +5,8 @@
 """The quiz's window as Wine shows a Windows build of it on the X server: its title and its icon as
 the window manager reads them."""
 
+import time
+
 from exeresources import program_icons
 from quiztest.quizwindow import QuizWindow
 from quiztest.screen import near
@@ -22,11 +24,14 @@ class WineQuizWindow(QuizWindow):
         xdotool(self.server, "windowfocus", "--sync", str(self.window))
         return self.wait_until_still()
 
-    def wait_until_still(self, timeout=10, interval=1.0):
-        """Wine paints a change through its own server, and on a busy machine a part of it can come
-        some tenths of a second after the rest (a radio button's mark after its page, once seen on
-        two cores): two pictures a second apart must agree."""
-        return super().wait_until_still(timeout, interval)
+    def click_only(self, position):
+        """Wine tells the program that the pointer has left its window from a timer of its own, which
+        on a busy machine fires late: a click soon after the last found that click's option still
+        under the pointer, lit, beside the option it marked (seen on two cores). The pointer now
+        stays away long enough for the timer."""
+        super().click_only(position)
+        if self.process.poll() is None:
+            time.sleep(1.5)
 
 
 def window_title(quiz):
