@@ -173,7 +173,7 @@ class WineWindowTest(real_window.RealWindowTest):
         return WineQuizWindow(self.server, [WINE, self.program, *arguments], **self.environment(**environment))
 
     def reference(self, count):
-        return QuizWindow(self.server, [WINE, self.reference_program, str(count)], **self.environment())
+        return WineQuizWindow(self.server, [WINE, self.reference_program, str(count)], **self.environment())
 
     def test_title(self):
         with self.quiz() as quiz:

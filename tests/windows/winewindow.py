@@ -24,6 +24,11 @@ class WineQuizWindow(QuizWindow):
         xdotool(self.server, "windowfocus", "--sync", str(self.window))
         return self.wait_until_still()
 
+    def wait_until_still(self, timeout=10, interval=0.5):
+        """Wine paints a window through its own server, on a busy machine in parts some tenths of a
+        second apart: two pictures half a second apart must agree."""
+        return super().wait_until_still(timeout, interval)
+
     def click_only(self, position):
         """Wine tells the program that the pointer has left its window from a timer of its own, which
         on a busy machine fires late: a click soon after the last found that click's option still
