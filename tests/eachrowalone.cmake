@@ -3,6 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Runs every row of the QtTest executable TEST in a fresh process of its own and fails if any row fails.
+# With RETRY_UNSTARTED, a row whose process ends badly having printed nothing, so that the test never
+# began, is run once more: under Wine on a busy machine a process now and then fails to start.
 execute_process(COMMAND ${TEST} -datatags OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${TEST} -datatags failed with ${status}")
@@ -21,6 +23,11 @@ foreach(line IN LISTS lines)
     endif()
     math(EXPR count "${count} + 1")
     execute_process(COMMAND ${TEST} "${selector}" OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+    if(RETRY_UNSTARTED AND NOT status EQUAL 0 AND output STREQUAL "")
+        message("${selector} ended with ${status} before printing anything; run once more")
+        execute_process(COMMAND ${TEST} "${selector}" OUTPUT_VARIABLE output ERROR_VARIABLE output
+                        RESULT_VARIABLE status)
+    endif()
     if(NOT status EQUAL 0)
         message("${output}")
         # A row can pass every check and still end badly, as a crash on the way out does.
