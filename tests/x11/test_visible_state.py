@@ -16,6 +16,7 @@ must notice has to turn enough of the control's pixels into colours that stand a
 what was there before, as WCAG 2.1 asks of texts and of a control's state and focus.
 """
 
+import os
 import sys
 import tempfile
 import unittest
@@ -37,6 +38,18 @@ RESOLUTIONS = (96, 192)
 STRONG_PIXELS_AT_96_DPI = 12
 TEXT_PIXELS_AT_96_DPI = 8
 TEXT_CONTRAST = 4.5
+
+
+def without_animations(environment, folder):
+    """The environment with the desktop's animations off, as a desktop set to reduce motion has it.
+
+    Breeze eases a mark or a focus frame in over several frames; a picture between two of them,
+    which a busy machine can hold still for longer than the test waits, is neither the state before
+    nor the state after. Without animations each change is one repaint to its end state."""
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "kdeglobals"), "a", encoding="utf-8") as kdeglobals:
+        kdeglobals.write("\n[KDE]\nAnimationDurationFactor=0\n")
+    return dict(environment, XDG_CONFIG_HOME=folder)
 
 
 class Pictures:
@@ -130,7 +143,8 @@ class VisibleStateTest(VisibleStateChecks, unittest.TestCase):
 
     def test_every_text_readable_and_every_change_seen(self):
         with tempfile.TemporaryDirectory(prefix="quiz-scheme-") as configuration:
-            environment = colourschemes.environment(SCHEME, THEME, configuration)
+            environment = without_animations(colourschemes.environment(SCHEME, THEME, configuration),
+                                             configuration)
             for style in STYLES:
                 for dpi in RESOLUTIONS:
                     with XServer(dpi=dpi) as server, \
