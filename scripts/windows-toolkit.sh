@@ -9,10 +9,10 @@
 set -euo pipefail
 
 source_package=qtbase-opensource-src
-# Debian builds its toolkit libraries from that source; the archive's version of them is the
-# version of the source this build asks for, read from the lists apt already has.
-source_version=$(apt-cache show --no-all-versions libqt5core5a | sed -n 's/^Version: //p' | head -n 1)
-[ -n "$source_version" ] || { echo "apt knows no version of libqt5core5a; run apt-get update" >&2; exit 1; }
+# Debian builds its toolkit from that source, and its host tools (moc, rcc, uic) with it, which the
+# build takes in place of building them anew: so the source is the version of the tools installed.
+host_tools=(moc rcc uic qlalr tracegen qvkgen)
+source_version=$(dpkg-query -W -f='${Version}' qtbase5-dev-tools)
 
 cross=x86_64-w64-mingw32
 compiler_version="g++-mingw-w64-x86-64-posix $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)"
@@ -48,11 +48,35 @@ options+=(
     -no-feature-formlayout -no-feature-scroller -no-feature-itemmodeltester
 )
 
+# Changes to the source, each checked to have taken. qtbase would build the host tools for this
+# machine first, with a library of its own for them: a tenth of the build, and the same programs as
+# Debian's. And the Windows platform plugin, the dearest part per source file, gets the precompiled
+# headers that the libraries already have.
+skip_host_tools='$a\
+host_tools = src_tools_bootstrap src_tools_moc src_tools_rcc src_tools_tracegen src_tools_qlalr src_tools_uic src_tools_qvkgen\
+SUBDIRS -= $$host_tools\
+for(sub, SUBDIRS): $${sub}.depends -= $$host_tools\
+sub-tools.depends ='
+windows_plugin_pch='s|^load(qt_plugin)$|PRECOMPILED_HEADER = ../../../gui/kernel/qt_gui_pch.h\n&|'
+
 source "$(dirname "$0")/toolkit-cache.sh"
-toolkit_cache windows "$source_version" "$compiler_version" "${options[@]}"
+toolkit_cache windows "$source_version" "$compiler_version" "${options[@]}" "${host_tools[@]}" \
+    "$skip_host_tools" "$windows_plugin_pch"
 prefix=$toolkit_dir/install
 work=$toolkit_dir/work
 bash "$(dirname "$0")/debian-source.sh" "$source_package" "$source_version" "$work"
+
+# edit_source FILE SED_SCRIPT LINE: edits a file of the source, and stops where LINE is not in it then.
+edit_source() {
+    sed -i "$2" "$work/source/$1"
+    if ! grep -qxF "$3" "$work/source/$1"; then
+        echo "$1 reads differently now; look at $2 again" >&2
+        exit 1
+    fi
+}
+edit_source src/src.pro "$skip_host_tools" 'src_tools_bootstrap.subdir = tools/bootstrap'
+edit_source src/plugins/platforms/windows/windows.pro "$windows_plugin_pch" \
+    'PRECOMPILED_HEADER = ../../../gui/kernel/qt_gui_pch.h'
 
 build_toolkit() {
     mkdir -p "$work/build"
@@ -61,6 +85,11 @@ build_toolkit() {
     export MAKEFLAGS=-j$(nproc)
     "$work/source/configure" -prefix "$prefix" "${options[@]}" >"$work/configure.log" 2>&1 \
         || { tail -n 40 "$work/configure.log" >&2; return 1; }
+    mkdir -p "$prefix/bin"
+    local tool
+    for tool in "${host_tools[@]}"; do
+        cp "/usr/lib/qt5/bin/$tool" "$prefix/bin/"
+    done
     make -s >"$work/make.log" 2>&1 || { grep -m 20 -B 5 -i 'error' "$work/make.log" >&2; return 1; }
     make -s install >>"$work/make.log" 2>&1 || { tail -n 40 "$work/make.log" >&2; return 1; }
 }

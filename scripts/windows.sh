@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    g++-mingw-w64-x86-64-posix cmake make ccache dpkg-dev xz-utils perl python3
+    g++-mingw-w64-x86-64-posix qtbase5-dev-tools cmake make ccache dpkg-dev xz-utils perl python3
     wine wine64 fonts-wine fonts-paratype
     xvfb x11-xserver-utils xdotool python3-xlib python3-pil librsvg2-bin icoutils wixl msitools
     kde-style-breeze
