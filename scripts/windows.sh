@@ -12,16 +12,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# What the toolkit's build needs comes first, so that the build begins before Wine is in.
+toolkit_packages=(g++-mingw-w64-x86-64-posix qtbase5-dev-tools make dpkg-dev xz-utils perl)
 packages=(
-    g++-mingw-w64-x86-64-posix qtbase5-dev-tools cmake make ccache dpkg-dev xz-utils perl python3
-    wine wine64 fonts-wine fonts-paratype
+    cmake ccache python3 wine wine64 fonts-wine fonts-paratype
     xvfb x11-xserver-utils xdotool python3-xlib python3-pil librsvg2-bin icoutils wixl msitools
     kde-style-breeze
 )
-scripts/install-packages.sh "${packages[@]}"
-
+scripts/install-packages.sh "${toolkit_packages[@]}"
 QUIZ_WINDOWS_QT=$(bash scripts/windows-toolkit.sh)
 [ "${1:-}" != prepare ] || exit 0
+scripts/install-packages.sh "${packages[@]}"
 . scripts/compiler-cache.sh
 # The tests under Wine spend most of their time waiting for Wine, not computing: twice as many as
 # there are cores run side by side.
