@@ -125,7 +125,7 @@ class VisibleStateChecks:
         enough = TEXT_PIXELS_AT_96_DPI * scale * scale
         for picture, texts in TEXTS:
             for text, box in texts:
-                with self.subTest(text=text, **where):
+                with self.subTest(text=text, picture=picture, **where):
                     ratio = text_contrast(pictures[picture], tuple(scale * value for value in box), enough)
                     self.assertGreaterEqual(ratio, TEXT_CONTRAST, "%s stands %.2f:1 against what is behind it"
                                             % (text, ratio))

@@ -61,10 +61,33 @@ class QuizWindow(Running):
         return self.wait_for_change(before, "when it got the keyboard")
 
     def press(self, *keys):
-        """Presses keys and returns the window once it has changed and settled."""
+        """Presses keys and returns the window once it has changed and settled; Space as
+        press_button presses it."""
+        if keys == ("space",):
+            return self.press_button()
         before = self.picture()
         self.press_only(*keys)
         return self.wait_for_change(before, "after %s" % " ".join(keys))
+
+    def press_button(self, pressed_look_timeout=2):
+        """Presses Space on the focused button and returns the window once the button has acted
+        on it and the window has settled.
+
+        A button draws itself pressed while Space is down and acts only when it comes up. Pressed
+        and let go at once, a busy program could show the pressed look for longer than a settle
+        takes, and the pressed look passed for the button's answer (an option marked showed only a
+        pressed frame, and Next the question before). So Space comes up once the pressed look has
+        settled, or after pressed_look_timeout where the style draws none, and the window must then
+        change again."""
+        before = self.picture()
+        xdotool(self.server, "keydown", "space")
+        try:
+            wait_until(lambda: self.picture().differs(before), "the pressed look", pressed_look_timeout)
+            down = self.wait_until_still()
+        except AssertionError:
+            down = self.picture()
+        xdotool(self.server, "keyup", "space")
+        return self.wait_for_change(down, "after Space came up")
 
     def press_only(self, *keys, delay_ms=50):
         xdotool(self.server, "key", "--delay", str(delay_ms), *keys)

@@ -76,9 +76,10 @@ class XServer(Running):
         read_end, write_end = os.pipe()
         try:
             # -noreset keeps the resources set below alive after xrdb, the first client, disconnects.
+            # A key the tests hold down never repeats.
             self.process = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp",
-                 "-screen", "0", self.size, "-dpi", str(self.dpi)],
+                 "-screen", "0", self.size, "-dpi", str(self.dpi), "-ardelay", "60000"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log,
                 preexec_fn=die_with_parent)
             os.close(write_end)
