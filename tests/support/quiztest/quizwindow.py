@@ -60,34 +60,33 @@ class QuizWindow(Running):
         xdotool(self.server, "windowfocus", "--sync", str(self.window))
         return self.wait_for_change(before, "when it got the keyboard")
 
-    def press(self, *keys):
-        """Presses keys and returns the window once it has changed and settled; Space as
-        press_button presses it."""
+    def press(self, *keys, where=None):
+        """Presses keys and returns the window once it has changed, within where (a box of the
+        layout) where given, and settled; Space as press_button presses it."""
         if keys == ("space",):
-            return self.press_button()
+            return self.press_button(where)
         before = self.picture()
         self.press_only(*keys)
-        return self.wait_for_change(before, "after %s" % " ".join(keys))
+        return self.wait_for_change(before, "after %s" % " ".join(keys), where)
 
-    def press_button(self, pressed_look_timeout=2):
+    def press_button(self, where=None, pressed_look_timeout=2):
         """Presses Space on the focused button and returns the window once the button has acted
-        on it and the window has settled.
+        on it, within where where given (the pressed look may show anywhere), and has settled.
 
         A button draws itself pressed while Space is down and acts only when it comes up. Pressed
         and let go at once, a busy program could show the pressed look for longer than a settle
         takes, and the pressed look passed for the button's answer (an option marked showed only a
-        pressed frame, and Next the question before). So Space comes up once the pressed look has
-        settled, or after pressed_look_timeout where the style draws none, and the window must then
-        change again."""
+        pressed frame). So Space comes up once the pressed look has settled, or after
+        pressed_look_timeout where the style draws none, and the window must then change again."""
         before = self.picture()
         xdotool(self.server, "keydown", "space")
         try:
-            wait_until(lambda: self.picture().differs(before), "the pressed look", pressed_look_timeout)
+            wait_until(lambda: self.changed(before), "the pressed look", pressed_look_timeout)
             down = self.wait_until_still()
         except AssertionError:
             down = self.picture()
         xdotool(self.server, "keyup", "space")
-        return self.wait_for_change(down, "after Space came up")
+        return self.wait_for_change(down, "after Space came up", where)
 
     def press_only(self, *keys, delay_ms=50):
         xdotool(self.server, "key", "--delay", str(delay_ms), *keys)
@@ -107,10 +106,21 @@ class QuizWindow(Running):
                    "the window's leaving the screen after the program ended", timeout)
         return status
 
-    def wait_for_change(self, before, what, timeout=10):
-        """Waits until the window differs from the picture before, then until it has settled."""
-        wait_until(lambda: self.picture().differs(before), "a change in the window %s" % what, timeout)
+    def wait_for_change(self, before, what, where=None, timeout=10):
+        """Waits until the window differs from the picture before, within where (a box of the
+        layout) where given, then until it has settled. A busy program may still be showing what
+        an earlier key did when the next one is pressed: the box the next one acts on tells that
+        change from its own."""
+        wait_until(lambda: self.changed(before, where), "a change in the window %s" % what, timeout)
         return self.wait_until_still()
+
+    def changed(self, before, where=None):
+        """Whether the window now differs from the picture before, within where where given."""
+        now = self.picture()
+        if where is None:
+            return now.differs(before)
+        box = tuple(round(value * self.scale) for value in where)
+        return now.crop(*box).differs(before.crop(*box))
 
     def wait_until_still(self, timeout=10, interval=0.1):
         """Waits until two pictures interval apart are alike, that is until a repaint begun has ended.
