@@ -24,24 +24,23 @@ if [ "$(. /etc/os-release && echo "$VERSION_ID")" != 13 ]; then
     exit
 fi
 
-# What the toolkit's build needs comes first, so that the build begins before the browsers are in.
-toolkit_packages=(emscripten binaryen qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev xz-utils)
+# The packages and the npm tools come before the toolkit's build: with empty caches that build takes
+# longest, and what follows it in CI's run is the lane's tail, which other work no longer fills.
 packages=(
-    ccache fonts-paratype python3 python3-pil gzip librsvg2-bin python3-fonttools brotli python3-brotli
+    emscripten binaryen qt6-base-dev qt6-base-dev-tools cmake ninja-build ccache dpkg-dev xz-utils
+    fonts-paratype python3 python3-pil gzip librsvg2-bin python3-fonttools brotli python3-brotli
     chromium python3-websocket firefox-esr gir1.2-webkit2-4.1 gir1.2-gtk-3.0 python3-gi python3-gi-cairo
     xvfb xdotool x11-xserver-utils libxml2-utils
 )
-scripts/install-packages.sh "${toolkit_packages[@]}"
-
-# The web preset finds the toolkit through QUIZ_WEB_QT; its CMake files want the emsdk stand-in beside
-# it, and emscripten's JavaScript optimiser Debian's node modules, which the preset names too.
-QUIZ_WEB_QT=$(bash scripts/web-toolkit.sh)
+scripts/install-packages.sh "${packages[@]}"
 QUIZ_WEB_CLOSURE_COMPILER=$(bash scripts/web-closure.sh)
 QUIZ_WEB_SCORM_TOOLS=$(bash scripts/web-scorm.sh)
 QUIZ_WEB_LIGHTHOUSE=$(bash scripts/web-lighthouse.sh)
+# The web preset finds the toolkit through QUIZ_WEB_QT; its CMake files want the emsdk stand-in beside
+# it, and emscripten's JavaScript optimiser Debian's node modules, which the preset names too.
+QUIZ_WEB_QT=$(bash scripts/web-toolkit.sh)
 export QUIZ_WEB_QT QUIZ_WEB_CLOSURE_COMPILER QUIZ_WEB_SCORM_TOOLS QUIZ_WEB_LIGHTHOUSE
 [ "${1:-}" != prepare ] || exit 0
-scripts/install-packages.sh "${packages[@]}"
 . scripts/compiler-cache.sh
 # The browsers' tests mostly wait for a page or a browser, so they run side by side; the first frame's
 # measurement runs alone (tests/web/web.cmake).
