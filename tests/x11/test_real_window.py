@@ -11,8 +11,8 @@ import unittest
 
 from quiztest import x11test
 from quiztest.quizfacts import OPTIONS, QUESTIONS, score
-from quiztest.quizlayout import (BACK, CLOSE, COUNT_BOX, FINISH, HEIGHT, NEXT, STACK_BOX, WIDTH, WINDOW_COLOUR,
-                                 button_box, radio_box, radio_button)
+from quiztest.quizlayout import (BACK, CLOSE, COUNT_BOX, FINISH, HEIGHT, NEXT, QUESTION_BOX, STACK_BOX, WIDTH,
+                                 WINDOW_COLOUR, button_box, radio_box, radio_button)
 from quiztest.quizwindow import QuizWindow
 from quiztest.screen import near
 from quiztest.xserver import XServer
@@ -184,7 +184,7 @@ class RealWindowTest(unittest.TestCase):
                     quiz.press("Up" if row < entered else "Down")
                 quiz.press("space")
                 self.assertMarked(quiz.press("Tab"), unmarked, question, row)
-                results = quiz.press("space")
+                results = quiz.press("space", where=QUESTION_BOX, pressed_look=False)
             quiz.press_only("space")
             self.assertEqual(quiz.wait_for_exit(), 0, "Space on Close ended the program with a failure")
         self.assertCount(results, score(KEYBOARD_PLAN))

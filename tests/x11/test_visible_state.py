@@ -61,22 +61,22 @@ class Pictures:
         self.take("first option focused", "Tab", radio_box(1))
         self.take("first option marked and focused", "space", radio_box(1))
         self.take("first option marked, Next focused", "shift+Tab", button_box(NEXT))
-        self.take("question 2, Next focused", "space", QUESTION_BOX)
+        self.take("question 2, Next focused", "space", QUESTION_BOX, pressed_look=False)
         self.take("question 2, Back focused", "Tab", button_box(BACK))
         self.take("question 2, Next focused again", "shift+Tab", button_box(BACK))
         for question in range(3, QUESTIONS + 1):
-            self.take("question %d, Next focused" % question, "space", QUESTION_BOX)
+            self.take("question %d, Next focused" % question, "space", QUESTION_BOX, pressed_look=False)
         self.take("question 10, Finish focused", "shift+Tab", button_box(FINISH))
-        self.take("results, Close focused", "space", QUESTION_BOX)
+        self.take("results, Close focused", "space", QUESTION_BOX, pressed_look=False)
         before = quiz.picture()
         display = quiz.screen.display
         display.set_input_focus(X.NONE, X.RevertToNone, X.CurrentTime)
         display.sync()
         self.taken["results, window inactive"] = quiz.wait_for_change(before, "when the window lost the keyboard")
 
-    def take(self, name, key, where):
+    def take(self, name, key, where, pressed_look=True):
         """Presses key and takes the picture once the window has changed where the key acts."""
-        self.taken[name] = self.quiz.press(key, where=where)
+        self.taken[name] = self.quiz.press(key, where=where, pressed_look=pressed_look)
 
     def __getitem__(self, name):
         return self.taken[name]

@@ -60,31 +60,35 @@ class QuizWindow(Running):
         xdotool(self.server, "windowfocus", "--sync", str(self.window))
         return self.wait_for_change(before, "when it got the keyboard")
 
-    def press(self, *keys, where=None):
+    def press(self, *keys, where=None, pressed_look=True):
         """Presses keys and returns the window once it has changed, within where (a box of the
         layout) where given, and settled; Space as press_button presses it."""
         if keys == ("space",):
-            return self.press_button(where)
+            return self.press_button(where, pressed_look)
         before = self.picture()
         self.press_only(*keys)
         return self.wait_for_change(before, "after %s" % " ".join(keys), where)
 
-    def press_button(self, where=None, pressed_look_timeout=2):
+    def press_button(self, where=None, pressed_look=True, pressed_look_timeout=2):
         """Presses Space on the focused button and returns the window once the button has acted
-        on it, within where where given (the pressed look may show anywhere), and has settled.
+        on it, within where where given, and has settled.
 
         A button draws itself pressed while Space is down and acts only when it comes up. Pressed
         and let go at once, a busy program could show the pressed look for longer than a settle
         takes, and the pressed look passed for the button's answer (an option marked showed only a
-        pressed frame). So Space comes up once the pressed look has settled, or after
-        pressed_look_timeout where the style draws none, and the window must then change again."""
+        pressed frame). So Space comes up once the pressed look has settled, anywhere in the window,
+        or after pressed_look_timeout where the style draws none, and the window must then change
+        again. Without pressed_look, where must be a box that only the button's acting changes, such
+        as the question a page turn replaces: the quiz's own buttons look the same pressed."""
         before = self.picture()
         xdotool(self.server, "keydown", "space")
-        try:
-            wait_until(lambda: self.changed(before), "the pressed look", pressed_look_timeout)
-            down = self.wait_until_still()
-        except AssertionError:
-            down = self.picture()
+        down = before
+        if pressed_look:
+            try:
+                wait_until(lambda: self.changed(before), "the pressed look", pressed_look_timeout)
+                down = self.wait_until_still()
+            except AssertionError:
+                down = self.picture()
         xdotool(self.server, "keyup", "space")
         return self.wait_for_change(down, "after Space came up", where)
 
