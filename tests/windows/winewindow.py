@@ -29,6 +29,14 @@ class WineQuizWindow(QuizWindow):
         second apart: two pictures half a second apart must agree."""
         return super().wait_until_still(timeout, interval)
 
+    def press_button(self, where=None, pressed_look=True):
+        """Space goes down and up at once under Wine: Wine hands the program both as messages it
+        reads together, and paints what the program drew only once it is idle, in parts. Held down
+        a while, the pressed look came in parts some tenths of a second apart, and one part passed
+        for the button's acting (an option 'marked' with 0 pixels at 3:1). The box the caller names
+        still tells the button's acting from what an earlier key did."""
+        return super().press_button(where, pressed_look=False)
+
     def click_only(self, position):
         """Wine tells the program that the pointer has left its window from a timer of its own, which
         on a busy machine fires late: a click soon after the last found that click's option still
