@@ -17,6 +17,12 @@ OPAQUE = 200
 
 class WineQuizWindow(QuizWindow):
 
+    # Wine hands the program Space's going down and up as messages it reads together, and paints
+    # what the program drew only once it is idle, in parts. Held down a while, the pressed look came
+    # in parts some tenths of a second apart, and one part passed for the button's acting (an option
+    # 'marked' with 0 pixels at 3:1). The box a step names still tells its change from an earlier key's.
+    holds_space = False
+
     def focus(self):
         """With no window manager Wine makes a new window the active one, as Windows does, and the
         window shows the keyboard from its first frame: there is no change to wait for. The keys
@@ -28,14 +34,6 @@ class WineQuizWindow(QuizWindow):
         """Wine paints a window through its own server, on a busy machine in parts some tenths of a
         second apart: two pictures half a second apart must agree."""
         return super().wait_until_still(timeout, interval)
-
-    def press_button(self, where=None, pressed_look=True):
-        """Space goes down and up at once under Wine: Wine hands the program both as messages it
-        reads together, and paints what the program drew only once it is idle, in parts. Held down
-        a while, the pressed look came in parts some tenths of a second apart, and one part passed
-        for the button's acting (an option 'marked' with 0 pixels at 3:1). The box the caller names
-        still tells the button's acting from what an earlier key did."""
-        return super().press_button(where, pressed_look=False)
 
     def click_only(self, position):
         """Wine tells the program that the pointer has left its window from a timer of its own, which

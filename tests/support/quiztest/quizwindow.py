@@ -18,6 +18,9 @@ from .xserver import die_with_parent, kill_if_running
 class QuizWindow(Running):
     """One run of a program showing the quiz window; closing it is up to the test."""
 
+    # Whether press_button may hold Space down until the pressed look has shown.
+    holds_space = True
+
     def __init__(self, server, command, **environment):
         self.server = server
         self.command = command
@@ -83,7 +86,7 @@ class QuizWindow(Running):
         before = self.picture()
         xdotool(self.server, "keydown", "space")
         down = before
-        if pressed_look:
+        if pressed_look and self.holds_space:
             try:
                 wait_until(lambda: self.changed(before), "the pressed look", pressed_look_timeout)
                 down = self.wait_until_still()
