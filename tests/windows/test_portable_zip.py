@@ -23,7 +23,7 @@ import unittest
 
 from quiztest import colourschemes, quizsession
 from quiztest.quizfacts import TITLE
-from quiztest.quizlayout import HEIGHT, NEXT, WIDTH
+from quiztest.quizlayout import HEIGHT, NEXT, QUESTION_BOX, WIDTH
 from quiztest.quizwindow import QuizWindow
 from quiztest.xserver import XServer
 import test_real_window as real_window
@@ -222,8 +222,7 @@ class ScaledWineWindowTest(unittest.TestCase):
         with QuizWindow(self.server, [WINE, self.program], **wine_environment(self.prefix, self.server)) as quiz:
             for size, layout in zip(quiz.size, (WIDTH, HEIGHT)):
                 self.assertAlmostEqual(size, 1.5 * layout, delta=1)
-            first = quiz.picture()
-            self.assertTrue(quiz.click(NEXT).differs(first), "Next did not leave the first question")
+            quiz.click(NEXT, where=QUESTION_BOX)
             quiz.close_by_window_manager()
             self.assertEqual(quiz.wait_for_exit(), 0, "WM_DELETE_WINDOW ended the program with a failure")
 

@@ -13,7 +13,7 @@ import unittest
 
 from quiztest import x11test
 from quiztest.quizfacts import OPTIONS, QUESTIONS
-from quiztest.quizlayout import NEXT, option_box, radio_box
+from quiztest.quizlayout import NEXT, QUESTION_BOX, option_box, radio_box
 from quiztest.quizwindow import QuizWindow
 from quiztest.waiting import wait_until
 from quiztest.xserver import XServer
@@ -85,7 +85,7 @@ class AccessibleNamesTest(unittest.TestCase):
             for question in range(1, QUESTIONS + 1):
                 self.assertShownPageNamed(application, question)
                 if question < QUESTIONS:
-                    quiz.click(NEXT)
+                    quiz.click(NEXT, where=QUESTION_BOX)
             quiz.close_by_window_manager()
             self.assertEqual(quiz.wait_for_exit(), 0, "the quiz did not end cleanly")
 

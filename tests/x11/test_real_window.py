@@ -134,10 +134,7 @@ class RealWindowTest(unittest.TestCase):
 
             def move(button, step):
                 nonlocal question
-                before = quiz.picture()
-                after = quiz.click(button)
-                self.assertTrue(after.crop(*STACK_BOX).differs(before.crop(*STACK_BOX)),
-                                "question %d: the page did not change" % question)
+                after = quiz.click(button, where=QUESTION_BOX)
                 question += step
                 self.assertNavigationButtons(after, back=question > 1, finish=question == QUESTIONS)
                 self.assertMarked(after, unmarked, question, answers.get(question))
@@ -156,7 +153,7 @@ class RealWindowTest(unittest.TestCase):
                 move(NEXT, +1)
             answer(1)
 
-            results = quiz.click(FINISH)
+            results = quiz.click(FINISH, where=QUESTION_BOX)
             for row in ROWS:
                 self.assertTrue(radio_picture(results, row).differs(unmarked[row]), "the question page is still shown")
             self.assertButton(results, CLOSE, (255, 0, 0), (158, 0, 0), "Close")
@@ -191,8 +188,8 @@ class RealWindowTest(unittest.TestCase):
 
     def test_window_manager_close_on_a_question_page(self):
         with self.quiz() as quiz:
-            quiz.click(NEXT)
-            self.assertNavigationButtons(quiz.click(NEXT), back=True, finish=False)
+            quiz.click(NEXT, where=QUESTION_BOX)
+            self.assertNavigationButtons(quiz.click(NEXT, where=QUESTION_BOX), back=True, finish=False)
             quiz.close_by_window_manager()
             self.assertEqual(quiz.wait_for_exit(), 0, "WM_DELETE_WINDOW ended the program with a failure")
 

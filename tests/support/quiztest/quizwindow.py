@@ -41,11 +41,13 @@ class QuizWindow(Running):
         self.last_picture = self.screen.picture(*self.origin, *self.size)
         return self.last_picture
 
-    def click(self, position):
-        """Clicks a point of the window's layout and returns the window once it has changed and settled."""
+    def click(self, position, where=None):
+        """Clicks a point of the window's layout and returns the window once it has changed, within
+        where (a box of the layout) where given, and settled. A button may show its pressed or hover
+        look a repaint before it acts: a page turn is told by the question it replaces."""
         before = self.picture()
         self.click_only(position)
-        return self.wait_for_change(before, "after a click at %s" % (position,))
+        return self.wait_for_change(before, "after a click at %s" % (position,), where)
 
     def click_only(self, position):
         """Clicks a point of the window's layout and returns at once, for a click that ends the window."""
