@@ -84,16 +84,21 @@ class QuizWindow(Running):
         pressed frame). So Space comes up once the pressed look has settled, anywhere in the window,
         or after pressed_look_timeout where the style draws none, and the window must then change
         again. Without pressed_look, where must be a box that only the button's acting changes, such
-        as the question a page turn replaces: the quiz's own buttons look the same pressed."""
+        as the question a page turn replaces: the quiz's own buttons look the same pressed.
+
+        Where Space is not held, it goes down and up in one xdotool call, so that the program finds
+        both keys waiting together: sent by two calls, on a busy machine the program could paint the
+        pressed look before the key came up, and the box's change was that look."""
         before = self.picture()
+        if not (pressed_look and self.holds_space):
+            self.press_only("space", delay_ms=0)
+            return self.wait_for_change(before, "after Space", where)
         xdotool(self.server, "keydown", "space")
-        down = before
-        if pressed_look and self.holds_space:
-            try:
-                wait_until(lambda: self.changed(before), "the pressed look", pressed_look_timeout)
-                down = self.wait_until_still()
-            except AssertionError:
-                down = self.picture()
+        try:
+            wait_until(lambda: self.changed(before), "the pressed look", pressed_look_timeout)
+            down = self.wait_until_still()
+        except AssertionError:
+            down = self.picture()
         xdotool(self.server, "keyup", "space")
         return self.wait_for_change(down, "after Space came up", where)
 
