@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: MIT
 
 # Runs every row of the QtTest executable TEST in a fresh process of its own and fails if any row fails.
-# With RETRY_UNSTARTED, a row whose process ends badly having printed nothing, so that the test never
-# began, is run once more: under Wine on a busy machine a process now and then fails to start.
+# With UNDER_WINE, a row that Wine itself fails, as it now and then does on a busy machine, is run once
+# more: one whose process ends badly having printed nothing, so that the test never began, and one
+# that passes every check and then dies of a signal on its way out. A crash of the program itself is
+# no signal: Wine catches it as Windows' exception and reports it, and the row fails.
 execute_process(COMMAND ${TEST} -datatags OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${TEST} -datatags failed with ${status}")
@@ -23,8 +25,15 @@ foreach(line IN LISTS lines)
     endif()
     math(EXPR count "${count} + 1")
     execute_process(COMMAND ${TEST} "${selector}" OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
-    if(RETRY_UNSTARTED AND NOT status EQUAL 0 AND output STREQUAL "")
-        message("${selector} ended with ${status} before printing anything; run once more")
+    if(UNDER_WINE AND NOT status EQUAL 0 AND output STREQUAL "")
+        set(retry "ended with ${status} before printing anything")
+    elseif(UNDER_WINE AND NOT status MATCHES "^[0-9]+$" AND output MATCHES "Totals: [0-9]+ passed, 0 failed")
+        set(retry "passed, then Wine ended with \"${status}\"")
+    else()
+        set(retry "")
+    endif()
+    if(retry)
+        message("${selector} ${retry}; run once more")
         execute_process(COMMAND ${TEST} "${selector}" OUTPUT_VARIABLE output ERROR_VARIABLE output
                         RESULT_VARIABLE status)
     endif()

@@ -42,7 +42,7 @@ function(quiz_add_wine_test name isolated environment)
         if(isolated)
             add_test(NAME ${name}_wine_${dpi}dpi
                      COMMAND ${runner} ${CMAKE_COMMAND} -DTEST=${QUIZ_WINE}$<SEMICOLON>$<TARGET_FILE:${name}>
-                             -DRETRY_UNSTARTED=ON -P ${CMAKE_CURRENT_SOURCE_DIR}/eachrowalone.cmake)
+                             -DUNDER_WINE=ON -P ${CMAKE_CURRENT_SOURCE_DIR}/eachrowalone.cmake)
         else()
             add_test(NAME ${name}_wine_${dpi}dpi COMMAND ${runner} ${QUIZ_WINE} $<TARGET_FILE:${name}>)
         endif()
