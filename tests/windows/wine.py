@@ -17,9 +17,10 @@ WINE = shutil.which("wine") or "/usr/lib/wine/wine64"
 # Buttons whose style sheet names no font take the system's GUI font, Tahoma, which Debian's
 # Wine does not install into a prefix by itself.
 TAHOMA = ("/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf")
-# No Mono or Gecko download prompts, and no menu entries in the host's desktop for what an
-# installer under test adds to the Start menu.
-DLL_OVERRIDES = "mscoree=;mshtml=;winemenubuilder.exe=d"
+# No Mono or Gecko download prompts, no menu entries in the host's desktop for what an installer
+# under test adds to the Start menu, and no debugger: without one, a program that crashes is
+# reported and ends at once, where winedbg would wait for a test's time to run out.
+DLL_OVERRIDES = "mscoree=;mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
 
 
 def windows_path(path):
