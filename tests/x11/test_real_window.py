@@ -38,6 +38,10 @@ def radio_picture(picture, row):
     return picture.crop(*radio_box(row))
 
 
+def marked_rows(picture, unmarked):
+    return {row for row in ROWS if radio_picture(picture, row).differs(unmarked[row])}
+
+
 class RealWindowTest(unittest.TestCase):
 
     @classmethod
@@ -90,8 +94,9 @@ class RealWindowTest(unittest.TestCase):
 
     def assertMarked(self, picture, unmarked, question, chosen):
         """Only the chosen row's radio button looks other than an unmarked one without the focus."""
+        shown = marked_rows(picture, unmarked)
         for row in ROWS:
-            marked = radio_picture(picture, row).differs(unmarked[row])
+            marked = row in shown
             self.assertEqual(marked, row == chosen, "question %d: row %d looks %s, the answer given is row %s"
                              % (question, row, "marked" if marked else "unmarked", chosen))
 
@@ -130,7 +135,9 @@ class RealWindowTest(unittest.TestCase):
 
             def answer(row):
                 answers[question] = row
-                self.assertMarked(quiz.click(radio_button(row)), unmarked, question, row)
+                quiz.click(radio_button(row))
+                shown = quiz.wait_for_look(lambda picture: marked_rows(picture, unmarked) == {row})
+                self.assertMarked(shown, unmarked, question, row)
 
             def move(button, step):
                 nonlocal question

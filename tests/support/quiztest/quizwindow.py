@@ -128,6 +128,17 @@ class QuizWindow(Running):
         wait_until(lambda: self.changed(before, where), "a change in the window %s" % what, timeout)
         return self.wait_until_still()
 
+    def wait_for_look(self, looks_right, timeout=10):
+        """Returns the window once looks_right(picture) holds and the window has settled, or as it
+        is after timeout, for the caller's own checks to judge. Wine paints what one click changed
+        in parts some tenths of a second apart: the option a click marks may show before the one it
+        replaces is cleared."""
+        try:
+            wait_until(lambda: looks_right(self.picture()), "the look awaited", timeout)
+        except AssertionError:
+            return self.last_picture
+        return self.wait_until_still()
+
     def changed(self, before, where=None):
         """Whether the window now differs from the picture before, within where where given."""
         now = self.picture()
