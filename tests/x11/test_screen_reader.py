@@ -13,6 +13,7 @@ own, on an X server of its own, and presses the keys at a person's pace: Orca 48
 description for up to two seconds and drops a change of it once the focus has moved on.
 """
 
+import time
 import unittest
 
 from quiztest import x11test
@@ -30,6 +31,11 @@ SENDS_DESCRIPTION_TEXT = False
 # Orca 43 (Debian 12) calls a push button so, Orca 48 (Debian 13) a button.
 BUTTON = "push button"
 KEY_DELAY_MS = 400
+# Orca 48 speaks a widget's description again from a cache of its own, which it empties every two
+# seconds, whatever the widget said meanwhile. ДАЛІ and НАЗАД stay while the question under them
+# changes, so one brought back with a new question within that time is heard with the old one. A step
+# that does so first waits out the cache, and half a second more for a busy machine's clock.
+DESCRIPTION_KEPT_S = 0
 
 QUESTIONS = {
     1: "1. Статистика це:",
@@ -114,6 +120,29 @@ def session():
     )
 
 
+def described_buttons(words):
+    """The navigation buttons a step's words speak, each with the question it is spoken with."""
+    questions = [word for word in words if word in QUESTIONS.values()]
+    return {name: questions[0] for name in ("ДАЛІ", "НАЗАД") if questions and name + " " + BUTTON in words}
+
+
+class DescriptionPace:
+    """When each navigation button was last heard, and with which question."""
+
+    def __init__(self):
+        self.heard = {}
+
+    def wait_to_describe(self, words):
+        for name, question in described_buttons(words).items():
+            said, when = self.heard.get(name, (question, 0))
+            if said != question:
+                time.sleep(max(0, when + DESCRIPTION_KEPT_S - time.monotonic()))
+
+    def note_heard(self, words):
+        for name, question in described_buttons(words).items():
+            self.heard[name] = (question, time.monotonic())
+
+
 def orca_version():
     # Read from Orca's own module rather than by running orca, whose launcher another run's Orca kills
     # by name, whatever it was asked to do.
@@ -128,11 +157,14 @@ class ScreenReaderTest(unittest.TestCase):
             since = reader.speech.mark()
             with QuizWindow(server, [PROGRAM], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1") as quiz:
                 quiz.focus()
+                pace = DescriptionPace()
                 for step, keys, words in session():
                     if keys:
+                        pace.wait_to_describe(words)
                         since = reader.speech.mark()
                         quiz.press_only(*keys, delay_ms=KEY_DELAY_MS)
                     heard = reader.speech.wait_for(words, since, what=step)
+                    pace.note_heard(words)
                     print("%s: %s" % (step, " / ".join(heard)), flush=True)
                 quiz.press_only("space")
                 self.assertEqual(quiz.wait_for_exit(), 0, "ЗАКРИТИ did not end the quiz cleanly")
@@ -146,4 +178,5 @@ if __name__ == "__main__":
     SENDS_DESCRIPTION_TEXT = tuple(int(part) for part in qt_version.split(".")[:2]) >= (6, 8)
     if orca_version() >= 48:
         BUTTON = "button"
+        DESCRIPTION_KEPT_S = 2.5
     x11test.run()
