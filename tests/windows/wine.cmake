@@ -8,6 +8,7 @@
 find_program(QUIZ_WINE wine REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(quiz_wine_dir ${CMAKE_CURRENT_LIST_DIR})
+add_executable(holddesktop WIN32 ${quiz_wine_dir}/holddesktop.cpp)
 set(quiz_dll_dirs --dll-dir ${QUIZ_WINDOWS_QT}/bin)
 foreach(dll_path IN LISTS QUIZ_RUNTIME_DLL_PATHS)
     get_filename_component(dll_dir ${dll_path} DIRECTORY)
@@ -38,7 +39,8 @@ function(quiz_add_wine_test name isolated environment)
             set(timeout 1200)
         endif()
         set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wineprefix-${prefix_id})
-        set(runner ${Python3_EXECUTABLE} ${quiz_wine_dir}/run_in_wine.py ${prefix} ${dpi} ${quiz_dll_dirs} --)
+        set(runner ${Python3_EXECUTABLE} ${quiz_wine_dir}/run_in_wine.py ${prefix} ${dpi} ${quiz_dll_dirs}
+                   --desktop-holder $<TARGET_FILE:holddesktop> --)
         if(isolated)
             add_test(NAME ${name}_wine_${dpi}dpi
                      COMMAND ${runner} ${CMAKE_COMMAND} -DTEST=${QUIZ_WINE}$<SEMICOLON>$<TARGET_FILE:${name}>
