@@ -42,10 +42,10 @@ QUIZ_WEB_QT=$(bash scripts/web-toolkit.sh)
 export QUIZ_WEB_QT QUIZ_WEB_CLOSURE_COMPILER QUIZ_WEB_SCORM_TOOLS QUIZ_WEB_LIGHTHOUSE
 [ "${1:-}" != prepare ] || exit 0
 . scripts/compiler-cache.sh
-# The browsers' tests mostly wait for a page or a browser, so they run side by side; the first frame's
-# measurement runs alone (tests/web/web.cmake).
+# The browsers' tests mostly wait for a page or a browser, so twice as many as there are cores run
+# side by side; the first frame's measurement runs alone (tests/web/web.cmake).
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$((2 * $(nproc)))}
 build=build/web-build
 site=build/web
 # A build folder made with another toolkit would keep finding that one.
