@@ -18,7 +18,7 @@ import select
 import subprocess
 import sys
 
-from wine import WINE, windows_path, wine_environment
+from wine import DLL_OVERRIDES, WINE, windows_path, wine_environment
 from quiztest.xserver import XServer
 
 SERVER_LINGER = 30
@@ -39,10 +39,10 @@ def main(arguments):
     parser.add_argument("--dll-dir", action="append", default=[])
     parser.add_argument("--desktop-holder")
     options = parser.parse_args(arguments[:split])
-    extra = {"WINEPATH": ";".join(windows_path(d) for d in options.dll_dir)}
+    extra = {"WINEPATH": ";".join(windows_path(d) for d in options.dll_dir),
+             "WINEDLLOVERRIDES": DLL_OVERRIDES + ";" + NO_DIRECT3D9}
     with XServer(dpi=options.dpi) as server:
         environment = wine_environment(options.prefix, server, **extra)
-        environment["WINEDLLOVERRIDES"] += ";" + NO_DIRECT3D9
         # A test that starts many short processes would otherwise pay for the prefix's start-up
         # with every one of them; a server already running says so and stays.
         subprocess.run(["wineserver", "-p%d" % SERVER_LINGER], env=environment, stdin=subprocess.DEVNULL,

@@ -35,7 +35,7 @@ function(quiz_add_wine_test name isolated environment)
         if(isolated)
             set(prefix_id ${name}_${dpi}dpi)
             quiz_add_wine_prefix(${prefix_id} ${dpi})
-            # Such tests have taken up to 380 s, more on a busier machine.
+            # Such tests took up to 380 s before the desktop was held for them, more on a busier machine.
             set(timeout 1200)
         endif()
         set(prefix ${CMAKE_CURRENT_BINARY_DIR}/wineprefix-${prefix_id})
