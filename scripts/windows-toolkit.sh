@@ -48,20 +48,34 @@ options+=(
     -no-feature-formlayout -no-feature-scroller -no-feature-itemmodeltester
 )
 
-# Changes to the source, each checked to have taken. qtbase would build the host tools for this
-# machine first, with a library of its own for them: a tenth of the build, and the same programs as
-# Debian's. And the Windows platform plugin, the dearest part per source file, gets the precompiled
-# headers that the libraries already have.
+# Changes to the source, each checked to have taken. configure would build qmake, and qtbase the
+# other host tools for this machine, with a library of their own: together a sixth of the build, and
+# the same programs as Debian's. And the Windows platform plugin, the dearest part per source file,
+# two thirds of whose time went on reading the same headers, gets a precompiled header of its own:
+# the libraries' one and the plugin's and Windows' headers that nearly every one of its files reads.
+# One file asks for a newer Windows API than the others before it reads them, so it goes without.
 skip_host_tools='$a\
 host_tools = src_tools_bootstrap src_tools_moc src_tools_rcc src_tools_tracegen src_tools_qlalr src_tools_uic src_tools_qvkgen\
 SUBDIRS -= $$host_tools\
 for(sub, SUBDIRS): $${sub}.depends -= $$host_tools\
 sub-tools.depends ='
-windows_plugin_pch='s|^load(qt_plugin)$|PRECOMPILED_HEADER = ../../../gui/kernel/qt_gui_pch.h\n&|'
+debian_qmake='/^    if \[ "\$OPT_VERBOSE" = yes \]; then$/,/^    fi$/c\    cp /usr/lib/qt5/bin/qmake "$outpath/bin/qmake" || exit 2'
+windows_plugin_pch_header='#include "../../../gui/kernel/qt_gui_pch.h"
+#if defined __cplusplus
+#include "qwindowscontext.h"
+#include "qwindowsintegration.h"
+#include "qwindowswindow.h"
+#include "qwindowsscreen.h"
+#include <QtGui/qaccessible.h>
+#include "uiautomation/qwindowsuiautils.h"
+#endif'
+windows_plugin_pch='s|^load(qt_plugin)$|PRECOMPILED_HEADER = qwindowsplugin_pch.h\
+SOURCES -= $$PWD/qwindowspointerhandler.cpp\
+NO_PCH_SOURCES += $$PWD/qwindowspointerhandler.cpp\n&|'
 
 source "$(dirname "$0")/toolkit-cache.sh"
 toolkit_cache windows "$source_version" "$compiler_version" "${options[@]}" "${host_tools[@]}" \
-    "$skip_host_tools" "$windows_plugin_pch"
+    "$skip_host_tools" "$debian_qmake" "$windows_plugin_pch_header" "$windows_plugin_pch"
 prefix=$toolkit_dir/install
 work=$toolkit_dir/work
 bash "$(dirname "$0")/debian-source.sh" "$source_package" "$source_version" "$work"
@@ -74,9 +88,11 @@ edit_source() {
         exit 1
     fi
 }
+edit_source configure "$debian_qmake" '    cp /usr/lib/qt5/bin/qmake "$outpath/bin/qmake" || exit 2'
 edit_source src/src.pro "$skip_host_tools" 'src_tools_bootstrap.subdir = tools/bootstrap'
+echo "$windows_plugin_pch_header" >"$work/source/src/plugins/platforms/windows/qwindowsplugin_pch.h"
 edit_source src/plugins/platforms/windows/windows.pro "$windows_plugin_pch" \
-    'PRECOMPILED_HEADER = ../../../gui/kernel/qt_gui_pch.h'
+    'NO_PCH_SOURCES += $$PWD/qwindowspointerhandler.cpp'
 
 build_toolkit() {
     mkdir -p "$work/build"

@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # What the toolkit's build needs comes first, so that the build begins before Wine is in.
-toolkit_packages=(g++-mingw-w64-x86-64-posix qtbase5-dev-tools make dpkg-dev xz-utils perl)
+toolkit_packages=(g++-mingw-w64-x86-64-posix qtbase5-dev-tools qt5-qmake-bin make dpkg-dev xz-utils perl)
 packages=(
     cmake ccache python3 wine wine64 fonts-wine fonts-paratype
     xvfb x11-xserver-utils xdotool python3-xlib python3-pil librsvg2-bin icoutils wixl msitools

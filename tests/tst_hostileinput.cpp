@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-extern char **environ;
+#include <unistd.h>
 
 namespace {
 
