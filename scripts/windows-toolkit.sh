@@ -73,8 +73,8 @@ windows_plugin_pch='s|^load(qt_plugin)$|PRECOMPILED_HEADER = qwindowsplugin_pch.
 SOURCES -= $$PWD/qwindowspointerhandler.cpp\
 NO_PCH_SOURCES += $$PWD/qwindowspointerhandler.cpp\n&|'
 # The two largest libraries, gui and widgets, compile their files sixteen at a time, each batch one
-# file that includes them: a quarter and two fifths less processor time. Left out are the files that
-# include their own moc output or share a global static's name, and those whose file-wide
+# file that includes them: nearly a quarter and nearly half less processor time. Left out are the
+# files that include their own moc output or share a global static's name, and those whose file-wide
 # using-directive or name clash would reach into the files after them.
 unity_batches='unity_sources =
 for(unity_source, SOURCES) {
@@ -132,7 +132,7 @@ edit_source src/widgets/widgets.pro "$widgets_batches" 'include(../unity_batches
 build_toolkit() {
     mkdir -p "$work/build"
     cd "$work/build"
-    # configure builds qmake with make, which takes its jobs from MAKEFLAGS only
+    # configure's own makes, and those the Makefiles start, take their jobs from MAKEFLAGS only
     export MAKEFLAGS=-j$(nproc)
     "$work/source/configure" -prefix "$prefix" "${options[@]}" >"$work/configure.log" 2>&1 \
         || { tail -n 40 "$work/configure.log" >&2; return 1; }
