@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: MIT
 
 # Runs every row of the QtTest executable TEST in a fresh process of its own and fails if any row fails.
-# With UNDER_WINE, a row that Wine itself fails, as it now and then does on a busy machine, is run once
-# more: one whose process ends badly having printed nothing, so that the test never began, and one
-# that passes every check and then dies of a signal on its way out. A crash of the program itself is
-# no signal: Wine catches it as Windows' exception and reports it, and the row fails.
+# With UNDER_WINE, a row that Wine itself fails, as it now and then does on a busy machine, is run again
+# two seconds later, up to three times in all: one whose process ends badly having printed nothing, so
+# that the test never began, and one that passes every check and then dies of a signal on its way out.
+# Such deaths came two and three rows in a row, the first retry straight after dying too. A crash of the
+# program itself is no signal: Wine catches it as Windows' exception and reports it, and the row fails.
 execute_process(COMMAND ${TEST} -datatags OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${TEST} -datatags failed with ${status}")
@@ -24,19 +25,20 @@ foreach(line IN LISTS lines)
         set(selector "${selector}:${CMAKE_MATCH_3}")
     endif()
     math(EXPR count "${count} + 1")
-    execute_process(COMMAND ${TEST} "${selector}" OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
-    if(UNDER_WINE AND NOT status EQUAL 0 AND output STREQUAL "")
-        set(retry "ended with ${status} before printing anything")
-    elseif(UNDER_WINE AND NOT status MATCHES "^[0-9]+$" AND output MATCHES "Totals: [0-9]+ passed, 0 failed")
-        set(retry "passed, then Wine ended with \"${status}\"")
-    else()
-        set(retry "")
-    endif()
-    if(retry)
-        message("${selector} ${retry}; run once more")
+    foreach(attempt RANGE 1 3)
         execute_process(COMMAND ${TEST} "${selector}" OUTPUT_VARIABLE output ERROR_VARIABLE output
                         RESULT_VARIABLE status)
-    endif()
+        if(NOT UNDER_WINE OR attempt EQUAL 3)
+            break()
+        elseif(NOT status EQUAL 0 AND output STREQUAL "")
+            message("${selector} ended with ${status} before printing anything; run again")
+        elseif(NOT status MATCHES "^[0-9]+$" AND output MATCHES "Totals: [0-9]+ passed, 0 failed")
+            message("${selector} passed, then Wine ended with \"${status}\"; run again")
+        else()
+            break()
+        endif()
+        execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 2)
+    endforeach()
     if(NOT status EQUAL 0)
         message("${output}")
         # A row can pass every check and still end badly, as a crash on the way out does.
