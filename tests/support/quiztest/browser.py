@@ -79,9 +79,11 @@ class SiteServer:
                     data = source.read(chunk)
                     if not data:
                         return
+                    # Counted before it goes out: on a busy machine the browser had shown the last piece
+                    # before this thread, descheduled after writing it, had counted it.
+                    counted[0] += len(data)
                     outputfile.write(data)
                     outputfile.flush()
-                    counted[0] += len(data)
                     time.sleep(len(data) / rate)
 
             def log_request(self, code="-", size="-"):
