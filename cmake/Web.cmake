@@ -35,7 +35,8 @@ foreach(size 192 512)
 endforeach()
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-find_program(QUIZ_GZIP gzip REQUIRED)
+# pigz's -11 packs as zopfli does, 5 % smaller than gzip -9 for the program, in the format every gzip reads.
+find_program(QUIZ_PIGZ pigz REQUIRED)
 find_program(QUIZ_BROTLI brotli REQUIRED)
 
 # The static site: the page, the program, the toolkit's loader, the licence of the font inside, and what
@@ -78,7 +79,7 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site.stamp
             "-DAPP_SHORT_NAME=${quiz_app_short_name}"
             "-DAPP_DESCRIPTION=${quiz_app_description}"
             -DFONT_LICENCE=/usr/share/doc/fonts-paratype/copyright
-            -DGZIP=${QUIZ_GZIP}
+            -DPIGZ=${QUIZ_PIGZ}
             -DBROTLI=${QUIZ_BROTLI}
             -DPYTHON=${Python3_EXECUTABLE}
             -P ${PROJECT_SOURCE_DIR}/cmake/WriteWebSite.cmake

@@ -8,7 +8,7 @@
 
 # A server with static compression sends these copies to the browsers that take them.
 function(pack file)
-    execute_process(COMMAND ${GZIP} -9 -n -k -f ${SITE_DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${PIGZ} -11 -n -k -f ${SITE_DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND ${BROTLI} -q 11 -k -f ${SITE_DIR}/${file} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
@@ -31,7 +31,9 @@ set(QUIZ_WEB_HEIGHT ${HEIGHT})
 set(QUIZ_WEB_TARGET ${TARGET})
 set(QUIZ_WEB_EXPORT_NAME ${EXPORT_NAME})
 set(QUIZ_WEB_APP_DESCRIPTION "${APP_DESCRIPTION}")
-file(SIZE ${SITE_DIR}/${TARGET}.wasm QUIZ_WEB_WASM_BYTES)
+set(QUIZ_WEB_PROGRAM ${TARGET}.wasm)
+file(SIZE ${SITE_DIR}/${QUIZ_WEB_PROGRAM} QUIZ_WEB_PROGRAM_BYTES)
+set(QUIZ_WEB_PROGRAM_PACKED false)
 set(QUIZ_WEB_APP_LINKS "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<link rel=\"icon\" href=\"icon-192.png\">")
 # The page counts the program's bytes as they arrive unpacked, and turns them into the share of the packed
 # copy the server sends.
@@ -71,13 +73,19 @@ endforeach()
 
 # The package: the site's page without the app's links, beside the files it shares with the site, the
 # manifest that lists them all, and the schemas the manifest names, as the format wants them inside.
+# A platform sends files as they are stored, so the package holds the program packed, which its page
+# unpacks as it arrives.
 set(package_dir ${PROGRAM_DIR}/scorm-package)
 file(REMOVE_RECURSE ${package_dir})
 file(MAKE_DIRECTORY ${package_dir})
+list(TRANSFORM package_files REPLACE "^${TARGET}\\.wasm$" "${TARGET}.wasm.gz")
 foreach(file ${package_files})
     file(COPY ${SITE_DIR}/${file} DESTINATION ${package_dir})
 endforeach()
 set(QUIZ_WEB_APP_LINKS "")
+set(QUIZ_WEB_PROGRAM ${TARGET}.wasm.gz)
+file(SIZE ${SITE_DIR}/${QUIZ_WEB_PROGRAM} QUIZ_WEB_PROGRAM_BYTES)
+set(QUIZ_WEB_PROGRAM_PACKED true)
 configure_file(${SOURCE_DIR}/web/index.html.in ${package_dir}/index.html @ONLY)
 execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/web/pinscripts.py ${package_dir}/index.html COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB schemas ${SCORM_SCHEMAS}/*.xsd)

@@ -28,7 +28,7 @@ fi
 # longest, and what follows it in CI's run is the lane's tail, which other work no longer fills.
 packages=(
     emscripten binaryen qt6-base-dev qt6-base-dev-tools cmake ninja-build ccache dpkg-dev xz-utils
-    fonts-paratype python3 python3-pil gzip librsvg2-bin python3-fonttools brotli python3-brotli
+    fonts-paratype python3 python3-pil pigz librsvg2-bin python3-fonttools brotli python3-brotli
     chromium python3-websocket firefox-esr gir1.2-webkit2-4.1 gir1.2-gtk-3.0 python3-gi python3-gi-cairo
     xvfb xdotool x11-xserver-utils libxml2-utils
 )

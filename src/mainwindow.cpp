@@ -32,6 +32,21 @@ QString questionOf(const QWidget *page)
     return option ? option->accessibleDescription() : QString();
 }
 
+// Each option is named by its question and its row, as rb4_2 for the second of question 4.
+int rowOf(const QRadioButton *option)
+{
+    return option ? option->objectName().section(QLatin1Char('_'), -1).toInt() : 0;
+}
+
+QRadioButton *markedOption(const QWidget *page)
+{
+    for (QRadioButton *option : page->findChildren<QRadioButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (option->isChecked())
+            return option;
+    }
+    return nullptr;
+}
+
 QString plainText(const QLabel *label)
 {
     return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
@@ -54,6 +69,15 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     delete form;
+}
+
+QVector<MainWindow::Answer> MainWindow::answers() const
+{
+    QVector<Answer> sheet;
+    int question = 0;
+    for (QRadioButton *MainWindowForm::*key : answerKey)
+        sheet.append({ rowOf(markedOption(form->stackedWidget->widget(question++))), rowOf(form->*key) });
+    return sheet;
 }
 
 void MainWindow::on_button_next_clicked()

@@ -6,6 +6,7 @@
 #define MAINWINDOW_H
 
 #include <QMainWindow>
+#include <QVector>
 
 class MainWindowForm;
 
@@ -16,6 +17,14 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // A question's options by row, 1 (top) to 4: the one marked, 0 for none, and the key's.
+    struct Answer
+    {
+        int marked;
+        int right;
+    };
+    QVector<Answer> answers() const;
 
 private slots:
     void on_button_next_clicked();

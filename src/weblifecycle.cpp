@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "weblifecycle.h"
+#include "mainwindow.h"
 #include "webpage.h"
 
 #include <QEvent>
@@ -49,6 +50,7 @@ void WebLifecycle::reportResults(QWidget *page)
     const auto *count = page->findChild<QLabel *>(QStringLiteral("label_mark"));
     bool counted = false;
     const int score = count ? count->text().toInt(&counted) : 0;
-    if (stack->currentWidget() == page && counted)
-        WebPage::tellFinished(score, stack->count() - 1);
+    const auto *window = qobject_cast<const MainWindow *>(page->window());
+    if (stack->currentWidget() == page && counted && window)
+        WebPage::tellFinished(score, stack->count() - 1, window->answers());
 }

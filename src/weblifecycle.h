@@ -11,7 +11,7 @@ class QWidget;
 
 // In the browser a program that has ended leaves a blank canvas, and a page that embeds the quiz cannot
 // see its score. Watching the application, this tells the page when the results page is shown, with the
-// score, and when the last window has closed.
+// score and each answer, and when the last window has closed.
 class WebLifecycle : public QObject
 {
 public:

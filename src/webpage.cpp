@@ -38,11 +38,20 @@ void WebPage::showFocus(const QRect &box)
     dispatchOnWindow("quizfocus", options);
 }
 
-void WebPage::tellFinished(int score, int maximum)
+// Each answer by its options' rows, 1 to 4: the one marked, null for none, and the right one.
+void WebPage::tellFinished(int score, int maximum, const QVector<MainWindow::Answer> &answers)
 {
+    emscripten::val sheet = emscripten::val::array();
+    for (const MainWindow::Answer &answer : answers) {
+        emscripten::val given = emscripten::val::object();
+        given.set("marked", answer.marked ? emscripten::val(answer.marked) : emscripten::val::null());
+        given.set("right", answer.right);
+        sheet.call<void>("push", given);
+    }
     emscripten::val detail = emscripten::val::object();
     detail.set("score", score);
     detail.set("maximum", maximum);
+    detail.set("answers", sheet);
     emscripten::val options = emscripten::val::object();
     options.set("detail", detail);
     dispatchOnWindow("quizfinished", options);

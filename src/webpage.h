@@ -5,6 +5,8 @@
 #ifndef WEBPAGE_H
 #define WEBPAGE_H
 
+#include "mainwindow.h"
+
 #include <QString>
 
 class QRect;
@@ -17,7 +19,7 @@ class WebPage
 public:
     static void announce(const QString &text);
     static void showFocus(const QRect &box);
-    static void tellFinished(int score, int maximum);
+    static void tellFinished(int score, int maximum, const QVector<MainWindow::Answer> &answers);
     static void tellClosed();
 };
 

@@ -214,6 +214,8 @@ private slots:
     void scoring_data();
     void scoring();
 
+    void answers_data();
+    void answers();
     void selection_data();
     void selection();
     void clickOnOptionWordingSelectsNothing_data();
@@ -352,6 +354,42 @@ void tst_MainWindow::scoring()
     clickFinish(*window);
     QCOMPARE(markText(*window), QString::number(correct));
     QCOMPARE(actualState(*window), resultState());
+}
+
+// Each question's marked row, in order, as the plan leaves it: a digit per question, 0 for none.
+void tst_MainWindow::answers_data()
+{
+    QTest::addColumn<QStringList>("plan");
+    QTest::addColumn<QString>("marked");
+
+    QTest::newRow("every key option") << answerKey << "1434323144";
+    QTest::newRow("no option") << QStringList() << "0000000000";
+    QTest::newRow("rows the form creates out of order, and the last changed twice")
+        << QStringList{ "rb2_1", "rb2_2", "rb3_4", "rb10_1", "rb10_2" } << "0240000002";
+    QTest::newRow("changed after going back, blanks between")
+        << QStringList{ "rb1_1", "rb4_4", "rb9_2", "@1", "rb1_3" } << "3004000020";
+}
+
+void tst_MainWindow::answers()
+{
+    QFETCH(QStringList, plan);
+    QFETCH(QString, marked);
+
+    QVERIFY(follow(*window, plan));
+    QVERIFY(goToQuestion(*window, lastQuestion));
+    clickFinish(*window);
+
+    QString markedRows;
+    QString rightRows;
+    QString keyRows;
+    for (const MainWindow::Answer &answer : window->answers()) {
+        markedRows += QString::number(answer.marked);
+        rightRows += QString::number(answer.right);
+    }
+    for (const int row : QuizFacts::answerKeyRows)
+        keyRows += QString::number(row);
+    QCOMPARE(markedRows, marked);
+    QCOMPARE(rightRows, keyRows);
 }
 
 void tst_MainWindow::selection_data()

@@ -5,15 +5,19 @@
 // Hands the result to the learning platform that opened the page, through the SCORM 1.2 run-time it
 // offers, so that it reaches the teacher's grade book. Where no platform offers one, the quiz plays as
 // a plain page and this script does nothing. The program tells the page when it has started, when it
-// shows the count and when it has ended, and knows nothing of any platform.
+// shows the count and each answer, and when it has ended, and knows nothing of any platform.
 (function () {
   'use strict';
 
-  const functions = ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit', 'LMSGetLastError',
-                     'LMSGetErrorString'];
+  // What the record cannot do without; the platform's other calls are made where it has them.
+  const needed = ['LMSInitialize', 'LMSSetValue', 'LMSCommit'];
   // How far up its frames the run-time's own search looks for the platform.
   const levelsUp = 7;
   const notice = 'Результат не вдалося зберегти на навчальній платформі. Повідомте про це викладача.';
+  // The options of a question by row, as a choice's response names them.
+  const optionNames = 'abcd';
+  // What an answer needs of the platform's interactions for a teacher's report of each question.
+  const answerParts = ['id', 'type', 'student_response', 'result'];
 
   // A window of another site may not be looked into: the platform is then not found there.
   function apiAbove(start) {
@@ -32,13 +36,18 @@
     return null;
   }
 
-  // Half an API would leave the platform's record half written: it is taken as none.
+  // Without these calls nothing could be recorded: such an API is taken as none.
   function platformApi() {
     let api = apiAbove(window);
     if (!api && window.opener)
       api = apiAbove(window.opener);
-    if (!api || functions.some(function (name) { return typeof api[name] !== 'function'; }))
+    if (!api)
       return null;
+    const missing = needed.filter(function (name) { return typeof api[name] !== 'function'; });
+    if (missing.length) {
+      console.warn('The learning platform offers no ' + missing.join(', ') + ': the result is not sent to it.');
+      return null;
+    }
     return api;
   }
 
@@ -46,7 +55,11 @@
   if (!api)
     return;
 
-  // Whether the platform's session is open: from a taken LMSInitialize to LMSFinish.
+  function has(name) {
+    return typeof api[name] === 'function';
+  }
+
+  // Whether the platform's session is open: from a taken LMSInitialize to the end.
   let talking = false;
   let started = 0;
   let recorded = false;
@@ -61,39 +74,58 @@
       element.textContent = notice;
   }
 
-  function fault(what, thrown) {
+  function lastError() {
     let code = '';
     let text = '';
     try {
-      code = String(api.LMSGetLastError());
-      text = String(api.LMSGetErrorString(code));
+      if (has('LMSGetLastError'))
+        code = String(api.LMSGetLastError());
+      if (has('LMSGetErrorString'))
+        text = String(api.LMSGetErrorString(code));
     } catch (error) {
       text = String(error);
     }
-    console.error('The learning platform did not take ' + what + (thrown ? ', it threw ' + thrown : '') +
-                  '; its last error: ' + code + ' ' + text);
-    tellStudent();
+    return code + ' ' + text;
+  }
+
+  function described(name, argument, value) {
+    return name + '(' + [argument, value].filter(function (a) { return a !== undefined; })
+                                         .map(function (a) { return JSON.stringify(a); }).join(', ') + ')';
   }
 
   // Whether the platform took the call: it answers the string "true", or the boolean in some run-times.
-  function call(name, argument, value) {
-    const what = name + '(' + [argument, value].filter(function (a) { return a !== undefined; })
-                                               .map(function (a) { return JSON.stringify(a); }).join(', ') + ')';
+  // A call refused or thrown is said in the console, and by quiet() alone there; otherwise the student
+  // is told that the result was not kept.
+  function attempt(name, argument, value, quiet) {
+    let thrown = null;
     try {
       if (String(value === undefined ? api[name](argument) : api[name](argument, value)) === 'true')
         return true;
-      fault(what);
     } catch (error) {
-      fault(what, error);
+      thrown = error;
+    }
+    const said = 'The learning platform did not take ' + described(name, argument, value) +
+                 (thrown ? ', it threw ' + thrown : '') + '; its last error: ' + lastError();
+    if (quiet) {
+      console.warn(said);
+    } else {
+      console.error(said);
+      tellStudent();
     }
     return false;
   }
 
+  function call(name, argument, value) {
+    return attempt(name, argument, value, false);
+  }
+
   function valueOf(element) {
+    if (!has('LMSGetValue'))
+      return '';
     try {
       return String(api.LMSGetValue(element));
     } catch (error) {
-      fault('LMSGetValue(' + JSON.stringify(element) + ')', error);
+      console.warn('The learning platform threw on LMSGetValue(' + JSON.stringify(element) + '): ' + error);
       return '';
     }
   }
@@ -104,6 +136,18 @@
     if (!/^\d+(\.\d+)?$/.test(text) || Number(text) > 100)
       return null;
     return Number(text);
+  }
+
+  // A platform's page may end the session itself, as its own page goes: there is nothing left to tell.
+  function endedByPlatform() {
+    if (!has('LMSGetValue') || !has('LMSGetLastError'))
+      return false;
+    try {
+      api.LMSGetValue('cmi.core.lesson_status');
+      return String(api.LMSGetLastError()) !== '0';
+    } catch (error) {
+      return true;
+    }
   }
 
   function padded(number, digits) {
@@ -118,6 +162,40 @@
            '.' + padded(hundredths % 100, 2);
   }
 
+  // SCORM 1.2's HH:MM:SS, on the student's clock.
+  function timeOfDay(moment) {
+    return [moment.getHours(), moment.getMinutes(), moment.getSeconds()].map(function (part) {
+      return padded(part, 2);
+    }).join(':');
+  }
+
+  // One interaction for each question, in order, where the platform keeps them; a platform that has
+  // none, or refuses one, still has the score, and the student is not troubled with it.
+  function recordAnswers(answers) {
+    const children = valueOf('cmi.interactions._children').split(',').map(function (part) { return part.trim(); });
+    if (!answerParts.every(function (part) { return children.includes(part); })) {
+      console.info('The learning platform keeps no answers (cmi.interactions._children: ' + children + ').');
+      return;
+    }
+    // The answers are handed in together, when the results page shows.
+    const handedIn = timeOfDay(new Date());
+    answers.every(function (answer, index) {
+      const parts = [
+        ['id', 'question-' + (index + 1)],
+        ['time', handedIn],
+        ['type', 'choice'],
+        ['correct_responses.0.pattern', optionNames[answer.right - 1]],
+        ['weighting', '1'],
+        // An unanswered choice is an empty response.
+        ['student_response', answer.marked ? optionNames[answer.marked - 1] : ''],
+        ['result', answer.marked === answer.right ? 'correct' : 'wrong'],
+      ].filter(function (part) { return children.includes(part[0].split('.')[0]); });
+      return parts.every(function (part) {
+        return attempt('LMSSetValue', 'cmi.interactions.' + index + '.' + part[0], part[1], true);
+      });
+    });
+  }
+
   function start() {
     if (started)
       return;
@@ -127,34 +205,44 @@
       call('LMSSetValue', 'cmi.core.lesson_status', 'incomplete');
   }
 
-  function record(score, maximum) {
+  // The score in percent, as platforms grade it and hold it against their pass mark.
+  function record(result) {
     if (!talking || recorded)
       return;
     recorded = true;
+    const percent = Math.round(100 * result.score / result.maximum);
     const mastery = masteryScore();
     let status = 'completed';
     if (mastery !== null)
-      status = 100 * score / maximum >= mastery ? 'passed' : 'failed';
-    call('LMSSetValue', 'cmi.core.score.raw', String(score));
+      status = percent >= mastery ? 'passed' : 'failed';
+    call('LMSSetValue', 'cmi.core.score.raw', String(percent));
     call('LMSSetValue', 'cmi.core.score.min', '0');
-    call('LMSSetValue', 'cmi.core.score.max', String(maximum));
+    call('LMSSetValue', 'cmi.core.score.max', '100');
     call('LMSSetValue', 'cmi.core.lesson_status', status);
+    recordAnswers(result.answers || []);
     call('LMSSetValue', 'cmi.core.session_time', sessionTime());
     call('LMSCommit', '');
   }
 
-  // Once, on ЗАКРИТИ or when the student leaves; left before the count, the attempt stays incomplete.
+  // Once, on ЗАКРИТИ or when the student leaves, with the whole session's time; left before the count,
+  // the attempt stays incomplete. Without LMSFinish, a commit keeps the time.
   function finish() {
     if (!talking)
       return;
     talking = false;
-    if (!recorded)
-      call('LMSSetValue', 'cmi.core.session_time', sessionTime());
-    call('LMSFinish', '');
+    if (endedByPlatform()) {
+      console.info('The learning platform had ended the session already.');
+      return;
+    }
+    call('LMSSetValue', 'cmi.core.session_time', sessionTime());
+    if (has('LMSFinish'))
+      call('LMSFinish', '');
+    else
+      call('LMSCommit', '');
   }
 
   window.addEventListener('quizstarted', start);
-  window.addEventListener('quizfinished', function (event) { record(event.detail.score, event.detail.maximum); });
+  window.addEventListener('quizfinished', function (event) { record(event.detail); });
   window.addEventListener('quizclosed', finish);
   window.addEventListener('pagehide', finish);
 })();

@@ -4,13 +4,18 @@
 
 """How long a student on a slow phone waits for the quiz: the site served with static compression to
 headless Chromium on a network of 1.6 Mbit/s down and 150 ms latency with the processor slowed 4 times,
-from the navigation to the window's first frame. Writes the figures to REPORT; fails only if no frame
-comes.
+from the navigation to the window's first frame; then the same for the learning platforms' package served
+as a platform serves it, each file as it is, the program as application/octet-stream. Writes the figures
+to REPORT; fails if no frame comes, or if the package sends more than PACKAGE_MOST bytes or shows its
+first frame later than PACKAGE_SLOWEST times the site's.
 
-Usage: measure_first_frame.py SITE_DIR REPORT
+Usage: measure_first_frame.py SITE_DIR PACKAGE_ZIP REPORT
 """
 
+import shutil
 import sys
+import tempfile
+import zipfile
 
 from quiztest.browser import Chromium, SiteServer
 from quiztest.waiting import wait_until
@@ -49,17 +54,27 @@ MILESTONES = """
 """
 
 
+# The package on a platform's plain server: at most this many bytes over the network, and its first frame
+# within this share of the site's.
+PACKAGE_MOST = 2400000
+PACKAGE_SLOWEST = 1.3
+# What a plain server sends the program as, packed or not.
+PLAIN_TYPES = {".wasm": "application/octet-stream", ".gz": "application/octet-stream"}
+
+
 def arrived(chromium, name):
     return chromium.evaluate(
         "(() => { const e = performance.getEntriesByType('resource').find(r => r.name.endsWith('/%s'));"
         " return e ? [e.responseEnd, e.transferSize, e.decodedBodySize] : null; })()" % name)
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    site, report = sys.argv[1:]
-    server = SiteServer(site)
+def bytes_on_the_wire(chromium):
+    return chromium.evaluate("performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))"
+                             ".reduce((sum, e) => sum + e.transferSize, 0)")
+
+
+def first_frame(server, program):
+    """The steps of one first visit to what the server serves, and the figures of its program's download."""
     chromium = Chromium(1280, 720)
     try:
         chromium.run_on_every_page(MILESTONES)
@@ -68,22 +83,59 @@ def main():
         chromium.navigate(server.url)
         steps = wait_until(lambda: chromium.evaluate("window.quizSteps.shown && window.quizSteps"),
                            "the window's first frame", 300, 0.5)
-        wasm = arrived(chromium, "legal-statistics-quiz.wasm")
-        lines = [
-            "Network %.1f Mbit/s down, %d ms latency; processor slowed %d times; served with static compression."
-            % (DOWN * 8 / 1e6, LATENCY_MS, CPU_SLOWDOWN),
-            "The program arrived after %.1f s (%d bytes over the network, %d unpacked)." % (
-                wasm[0] / 1000, wasm[1], wasm[2]),
-            "Compiled at %.1f s, the toolkit started at %.1f s, drew the window at %.1f s." % (
-                steps["compiled"] / 1000, steps["started"] / 1000, steps["drawn"] / 1000),
-            "The window's first frame came %.1f s after the navigation." % (steps["shown"] / 1000),
-        ]
-        with open(report, "w", encoding="utf-8") as f:
-            f.write("\n".join(lines) + "\n")
-        print("\n".join(lines))
+        return steps, arrived(chromium, program), bytes_on_the_wire(chromium)
     finally:
         chromium.close()
-        server.close()
+
+
+def described(what, steps, wasm, total):
+    return [
+        what + ":",
+        "  The program arrived after %.1f s (%d bytes over the network, %d as the page read it); %d bytes in all."
+        % (wasm[0] / 1000, wasm[1], wasm[2], total),
+        "  Compiled at %.1f s, the toolkit started at %.1f s, drew the window at %.1f s." % (
+            steps["compiled"] / 1000, steps["started"] / 1000, steps["drawn"] / 1000),
+        "  The window's first frame came %.1f s after the navigation." % (steps["shown"] / 1000),
+    ]
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    site, package, report = sys.argv[1:]
+    unpacked = tempfile.mkdtemp(prefix="quiz-package-")
+    try:
+        with zipfile.ZipFile(package) as z:
+            z.extractall(unpacked)
+        server = SiteServer(site)
+        try:
+            site_steps, site_wasm, site_total = first_frame(server, "legal-statistics-quiz.wasm")
+        finally:
+            server.close()
+        server = SiteServer(unpacked, encodings=(), types=PLAIN_TYPES)
+        try:
+            package_steps, package_wasm, package_total = first_frame(server, "legal-statistics-quiz.wasm.gz")
+        finally:
+            server.close()
+    finally:
+        shutil.rmtree(unpacked, ignore_errors=True)
+    lines = ["Network %.1f Mbit/s down, %d ms latency; processor slowed %d times."
+             % (DOWN * 8 / 1e6, LATENCY_MS, CPU_SLOWDOWN)]
+    lines += described("The site, served with static compression", site_steps, site_wasm, site_total)
+    lines += described("The learning platforms' package, served as its files are", package_steps, package_wasm,
+                       package_total)
+    ratio = package_steps["shown"] / site_steps["shown"]
+    lines.append("The package's first frame took %.2f times the site's." % ratio)
+    with open(report, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    print("\n".join(lines))
+    failures = []
+    if package_total > PACKAGE_MOST:
+        failures.append("the package sent %d bytes, more than %d" % (package_total, PACKAGE_MOST))
+    if ratio > PACKAGE_SLOWEST:
+        failures.append("the package's first frame took %.2f times the site's, more than %.2f" % (ratio, PACKAGE_SLOWEST))
+    if failures:
+        sys.exit("; ".join(failures))
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ from quiztest.quizlayout import (CORRECT_ANSWERS_BOX, COUNT_BOX, HEIGHT, OUT_OF_
 from quiztest.waiting import wait_until
 from quiztest.webquiz import (ANNOUNCED, ANSWER_PLANS, BUTTON_BACK, BUTTON_CLOSE, BUTTON_FINISH, BUTTON_NEXT, CANVAS,
                               NOTICE_COVERS_SCREEN, RECORD_SESSION_EVENTS, SESSION_EVENTS, STARTED, Quiz, differing_tiles,
-                              follow_focus, glyphs, ink_columns, is_blue, width)
+                              finished_detail, follow_focus, glyphs, ink_columns, is_blue, width)
 
 SITE = None
 SCREENSHOTS = None
@@ -259,7 +259,7 @@ class BrowserTest(unittest.TestCase):
                 quiz.click_only(BUTTON_NEXT)
                 self.assertEqual([["quizstarted", None]], self.chromium.evaluate(SESSION_EVENTS))
                 quiz.click(BUTTON_FINISH)
-                finished = ["quizfinished", {"score": int(expected), "maximum": QUESTIONS}]
+                finished = ["quizfinished", finished_detail(plan)]
                 wait_until(lambda: len(self.chromium.evaluate(SESSION_EVENTS)) > 1, "the page's word of the score")
                 self.assertEqual([["quizstarted", None], finished], self.chromium.evaluate(SESSION_EVENTS))
 

@@ -18,7 +18,7 @@ from quiztest.firefox import Firefox
 from quiztest.webkit import WebKit
 from quiztest.waiting import wait_until
 from quiztest.webquiz import (ANSWER_PLANS, NOTICE_COVERS_SCREEN, RECORD_SESSION_EVENTS, SESSION_EVENTS, STARTED,
-                              Quiz, follow_focus)
+                              Quiz, finished_detail, follow_focus)
 from quiztest.xserver import XServer
 
 SITE = None
@@ -55,7 +55,7 @@ class EnginesTest(unittest.TestCase):
                 self.assertEqual(expected, quiz.count())
                 shown = quiz.close()
                 self.assertIn("Тест закрито. Правильних відповідей: %s з 10." % expected, shown)
-                self.assertEqual([["quizstarted", None], ["quizfinished", {"score": int(expected), "maximum": 10}],
+                self.assertEqual([["quizstarted", None], ["quizfinished", finished_detail(answers)],
                                   ["quizclosed", None]], browser.evaluate(SESSION_EVENTS))
                 self.assertEqual([], browser.page_errors())
 

@@ -8,6 +8,7 @@ one course of one item that launches the page, every file listed, and nothing a 
 Usage: test_scorm_package.py PACKAGE_ZIP SITE_DIR
 """
 
+import gzip
 import os
 import shutil
 import subprocess
@@ -34,6 +35,9 @@ XML_SCHEMA = "ims_xml.xsd"
 ALL_SCHEMAS = ('<xsd:schema xmlns:xsd="http://www.w3.org/2001/XMLSchema">%s</xsd:schema>'
                % "".join('<xsd:import namespace="%s" schemaLocation="%s"/>' % item for item in SCHEMAS.items()))
 APP_ONLY = ("sw.js", "manifest.webmanifest", "icon-192.png", "icon-512.png")
+# A platform sends files as they are stored: the program goes in packed, its site's gzip copy.
+PROGRAM = "legal-statistics-quiz.wasm"
+PACKED_PROGRAM = PROGRAM + ".gz"
 
 
 def manifest_with(change):
@@ -118,11 +122,12 @@ class ScormPackageTest(unittest.TestCase):
         shipped = set(self.names) - {"imsmanifest.xml", XML_SCHEMA} - set(SCHEMAS.values())
         self.assertEqual(shipped, set(listed))
         self.assertEqual([], [n for n in self.names if "/" in n], "the package has folders")
-        self.assertEqual([], [n for n in self.names if n.endswith((".gz", ".br")) or n in APP_ONLY])
+        self.assertEqual([], [n for n in self.names if n.endswith((".gz", ".br")) and n != PACKED_PROGRAM
+                              or n in APP_ONLY or n == PROGRAM])
 
     def test_program_as_on_the_site_and_the_page_without_the_app(self):
-        site = {n for n in os.listdir(SITE) if not n.endswith((".gz", ".br")) and n not in APP_ONLY}
-        self.assertEqual(site, set(self.names) - {"imsmanifest.xml", XML_SCHEMA} - set(SCHEMAS.values()))
+        site = {n for n in os.listdir(SITE) if not n.endswith((".gz", ".br")) and n not in APP_ONLY} - {PROGRAM}
+        self.assertEqual(site | {PACKED_PROGRAM}, set(self.names) - {"imsmanifest.xml", XML_SCHEMA} - set(SCHEMAS.values()))
         for name in self.names:
             if name.endswith((".xml", ".xsd")) or name == "index.html":
                 continue
@@ -137,6 +142,11 @@ class ScormPackageTest(unittest.TestCase):
         self.assertIn('rel="manifest"', site_page)
         self.assertNotIn('rel="manifest"', page)
         self.assertIn('<script src="scorm.js">', page)
+        with open(os.path.join(SITE, PROGRAM), "rb") as program, \
+                gzip.open(os.path.join(self.folder, PACKED_PROGRAM)) as packed:
+            self.assertEqual(program.read(), packed.read())
+        self.assertIn("name: '%s'" % PACKED_PROGRAM, page)
+        self.assertIn("name: '%s'" % PROGRAM, site_page)
 
 
 def main():

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # The browser build's tests: the site played in headless Chromium, and in Firefox and WebKitGTK, what it
-# weighs, Lighthouse's audit, and how long a slow phone waits for its first frame (a measurement, alone so
-# that nothing else slows it).
+# weighs, Lighthouse's audit, and how long a slow phone waits for its first frame, on the site and in the
+# learning platforms' package (a measurement, alone so that nothing else slows it).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME browser
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_browser.py ${QUIZ_WEB_SITE_DIR}
@@ -25,15 +25,15 @@ add_test(NAME lighthouse
                  "${QUIZ_WEB_LIGHTHOUSE}" ${PROJECT_BINARY_DIR}/lighthouse.json)
 set_tests_properties(lighthouse PROPERTIES LABELS web TIMEOUT 400
                      ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
+set(quiz_scorm_package ${QUIZ_WEB_SCORM_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-scorm12.zip)
 add_test(NAME first_frame
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/measure_first_frame.py ${QUIZ_WEB_SITE_DIR}
-                 ${PROJECT_BINARY_DIR}/first-frame.txt)
+                 ${quiz_scorm_package} ${PROJECT_BINARY_DIR}/first-frame.txt)
 set_tests_properties(first_frame PROPERTIES LABELS web TIMEOUT 400 RUN_SERIAL ON
                      ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
 # The package for learning platforms: its manifest against the SCORM 1.2 schemas, and sessions played
 # in a platform's frame and window under scorm-again's run-time, in all three engines.
 find_program(QUIZ_XMLLINT xmllint REQUIRED)
-set(quiz_scorm_package ${QUIZ_WEB_SCORM_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}-scorm12.zip)
 add_test(NAME scorm_package
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_scorm_package.py ${quiz_scorm_package}
                  ${QUIZ_WEB_SITE_DIR})

@@ -29,21 +29,25 @@ class SiteServer:
     """Serves a folder on 127.0.0.1 as a static web server with static compression would: the brotli or
     gzip copy beside a file where there is one and the browser takes it. Remembers every answer."""
 
-    def __init__(self, root, slow=None, encodings=("br", "gzip")):
+    def __init__(self, root, slow=None, encodings=("br", "gzip"), types=None, gzip_marked=False):
         """slow names files to send at so many bytes a second, each as a link that slow would, counting in
-        sent what has gone out of each: [bytes sent, bytes in all]; encodings are the copies it sends."""
+        sent what has gone out of each: [bytes sent, bytes in all]; encodings are the copies it sends; types
+        the Content-Type of files by their last extension, where it differs from a common server's; with
+        gzip_marked a .gz file goes out as gzip's encoding of what it packs, as Apache's AddEncoding sends it."""
         answers = self.answers = []
         slow = slow or {}
         sent = self.sent = {}
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                              ".webmanifest": "application/manifest+json"}
+                              ".webmanifest": "application/manifest+json", **(types or {})}
 
             def send_head(self):
                 path = self.translate_path(self.path)
                 if os.path.isdir(path):
                     path = os.path.join(path, "index.html")
+                if gzip_marked and path.endswith(".gz") and os.path.isfile(path):
+                    return self._send_copy(path[:-3], path, "gzip")
                 taken = [e.strip().split(";")[0] for e in self.headers.get("Accept-Encoding", "").split(",")]
                 for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
                     if encoding in taken and encoding in encodings and os.path.isfile(path + suffix):
@@ -53,7 +57,7 @@ class SiteServer:
             def _send_copy(self, path, copy, encoding):
                 """The copy, or only its word that it has not changed since the browser's, as a server that
                 validates (nginx, Caddy) answers a browser revalidating what it keeps."""
-                modified = email.utils.formatdate(os.stat(path).st_mtime, usegmt=True)
+                modified = email.utils.formatdate(os.stat(copy).st_mtime, usegmt=True)
                 if self.headers.get("If-Modified-Since") == modified:
                     self.send_response(304)
                     self.send_header("Vary", "Accept-Encoding")

@@ -26,13 +26,15 @@ FRAME_ELEMENT = "document.getElementById('content')"
 class Platform:
     """The platform's folder and server; each url() is one launch of the package with its options."""
 
-    def __init__(self, package, run_time):
+    def __init__(self, package, run_time, **serving):
+        """serving: how the platform's server sends files, as SiteServer takes it; by default each as it is,
+        the packed program as application/gzip."""
         self.root = tempfile.mkdtemp(prefix="quiz-platform-")
         with zipfile.ZipFile(package) as z:
             z.extractall(os.path.join(self.root, CONTENT))
         shutil.copy(PAGE, os.path.join(self.root, "platform.html"))
         shutil.copy(run_time, os.path.join(self.root, "scorm12.js"))
-        self.server = SiteServer(self.root)
+        self.server = SiteServer(self.root, **serving)
 
     def url(self, launch="frame", size=FRAME, **options):
         """The platform's page launching the package in a frame or, on its button, in a window; the options

@@ -23,6 +23,15 @@ ANSWER_PLANS = {
     "all wrong": (_WRONG, "0"),
 }
 
+
+
+def finished_detail(plan):
+    """What the page hears of a session played by plan once its results page shows: the count, out of how
+    many, and each question's marked row (None for none) beside the key's."""
+    return {"score": sum(1 for row, key in zip(plan, KEY_ROWS) if row == key), "maximum": QUESTIONS,
+            "answers": [{"marked": row, "right": key} for row, key in zip(plan, KEY_ROWS)]}
+
+
 # The toolkit's screen on the page, and the canvas it draws the window into, inside the screen's
 # shadow root.
 SCREEN = "document.getElementById('screen')"
