@@ -77,6 +77,8 @@ class ScormPackageTest(unittest.TestCase):
     def test_manifest_valid_against_the_scorm_schemas_and_faults_found(self):
         cases = [
             ("the package's manifest", lambda text: text, True),
+            ("a pass mark a teacher wrote in", manifest_with(("</item>", "<adlcp:masteryscore>70</adlcp:masteryscore></item>")),
+             True),
             ("a resource of another SCORM type", manifest_with(('adlcp:scormtype="sco"', 'adlcp:scormtype="lesson"')),
              False),
             ("a file without its address", manifest_with(('<file href="index.html"/>', "<file/>")), False),

@@ -339,6 +339,14 @@ class PlatformTest(unittest.TestCase):
         with self.subTest(session="no service worker from the package"):
             quiz, frame = self.launch(chromium)
             self.assertEqual(0, frame.evaluate("window.navigator.serviceWorker.getRegistrations().then(r => r.length)"))
+        with self.subTest(session="seven right, pass mark 70 in the manifest"):
+            content = self.platform.with_mastery_score_in_manifest(70)
+            quiz, frame = self.recorded_to_the_commit(chromium, SEVEN_RIGHT, content=content, manifest=1)
+            quiz.click(BUTTON_CLOSE)
+            wait_until(lambda: ["LMSFinish", "", "true"] in calls(chromium), "the finish", 10)
+            self.assert_calls(chromium, recorded_calls("70", "70", "passed", answer_calls(SEVEN_RIGHT))
+                              + finished_calls("passed"))
+            self.assertEqual([70.0, "passed"], [moodle_grade(chromium), held(chromium, "cmi.core.lesson_status")])
         self.play_platforms_that_differ(chromium)
         self.play_long_sessions(chromium)
         with self.subTest(session="the program sent as gzip's encoding, of no type"):

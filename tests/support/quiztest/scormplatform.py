@@ -36,10 +36,24 @@ class Platform:
         shutil.copy(run_time, os.path.join(self.root, "scorm12.js"))
         self.server = SiteServer(self.root, **serving)
 
-    def url(self, launch="frame", size=FRAME, **options):
-        """The platform's page launching the package in a frame or, on its button, in a window; the options
-        are those scormplatform.html takes (mastery, refuse, throws, lacking, hands)."""
-        query = dict(options, launch=launch, content=CONTENT + "index.html", width=size[0], height=size[1])
+    def with_mastery_score_in_manifest(self, score):
+        """The package once more, in a content folder of its own, its manifest's item given a mastery score as
+        a teacher may write one in; returns that folder for url()."""
+        content = CONTENT.replace("/content/1/", "/content/mastery-%s/" % score)
+        folder = os.path.join(self.root, content)
+        shutil.copytree(os.path.join(self.root, CONTENT), folder)
+        path = os.path.join(folder, "imsmanifest.xml")
+        with open(path, encoding="utf-8") as f:
+            manifest = f.read()
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(manifest.replace("</item>", "  <adlcp:masteryscore>%s</adlcp:masteryscore>\n      </item>" % score))
+        return content
+
+    def url(self, launch="frame", size=FRAME, content=CONTENT, **options):
+        """The platform's page launching the package in a content folder in a frame or, on its button, in a
+        window; the options are those scormplatform.html takes (mastery, manifest, refuse, throws, lacking,
+        hands, interactions)."""
+        query = dict(options, launch=launch, content=content + "index.html", width=size[0], height=size[1])
         return self.server.url + "platform.html?" + urllib.parse.urlencode(query)
 
     def close(self):
