@@ -32,7 +32,7 @@ PATH = None
 LATER = False
 WAYLAND = False
 STARTS = 12
-# Each start turned on later waits as a student does before switching the screen reader on.
+# Fewer starts where each waits, as a student does, before accessibility is turned on.
 STARTS_LATER = 5
 TURNED_ON_AFTER_S = 3
 NAME = "legal-statistics-quiz"

@@ -10,9 +10,10 @@ usage: test_screen_reader.py QUIZ_PROGRAM QT_VERSION PATH [late]
 QT_VERSION is the toolkit's version the program was built with; PATH is the way the accessibility bus
 is found, root-window or session-bus (quiztest.accessibilitybus). With late, accessibility is off as
 the quiz starts and Orca is started a few seconds after it, as by a student who switches the screen
-reader on once the quiz is open; Orca then reads the window it finds with the focus. It runs in a D-Bus session of its
-own, on an X server of its own, and presses the keys at a person's pace: Orca 48 keeps speaking a
-description for up to two seconds and drops a change of it once the focus has moved on.
+reader on once the quiz is open; Orca then reads the window it finds with the focus. It runs in a
+D-Bus session of its own, on an X server of its own, and presses the keys at a person's pace: Orca 48
+keeps speaking a description for up to two seconds and drops a change of it once the focus has moved
+on.
 """
 
 import time
