@@ -12,6 +12,11 @@ cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh g++ cmake make qtbase5-dev fonts-paratype libbenchmark-dev xvfb xauth dbus at-spi2-core
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+# The other Qt's build leaves moc's output behind, which this one's cannot compile.
+cache=build/bench/CMakeCache.txt
+if [ -f $cache ] && ! grep -qx "QUIZ_QT_MAJOR:STRING=${QUIZ_QT_MAJOR:-5}" $cache; then
+    rm -rf build/bench
+fi
 cmake --workflow --preset bench >/dev/null
 # A D-Bus session of its own, whose accessibility bus keeps its settings in memory, so that it starts
 # with accessibility off, as a desktop without a screen reader has it, and changes none of the user's;
