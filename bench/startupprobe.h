@@ -6,6 +6,7 @@
 #define STARTUPPROBE_H
 
 #include "benchwindows.h"
+#include "quizapplication.h"
 
 class QString;
 
@@ -17,6 +18,16 @@ struct StartupFigures
     double firstFrameSeconds = 0;
     double sessionSeconds = 0;
     double peakResidentMib = 0;
+    double processorSeconds = 0;
+    bool bridgeActive = false;
+};
+
+// Where the probe shows its window: offscreen, where no accessibility bridge runs, or on the X server
+// of the caller's environment, with the application's bridge started as given.
+struct ProbePlatform
+{
+    bool onX = false;
+    QuizApplication::BridgeStart bridgeStart = QuizApplication::BridgeStart::ForLateScreenReaders;
 };
 
 extern const char startupProbeFlag[];
@@ -25,6 +36,6 @@ extern const char startupProbeFlag[];
 int runStartupProbe(int &argc, char **argv, WindowKind kind);
 
 // The parent's side: runs this executable again as a probe and reads its figures.
-bool probeInFreshProcess(WindowKind kind, StartupFigures *figures, QString *error);
+bool probeInFreshProcess(WindowKind kind, ProbePlatform platform, StartupFigures *figures, QString *error);
 
 #endif

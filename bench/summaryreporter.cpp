@@ -57,10 +57,11 @@ const SummaryReporter::Figure *SummaryReporter::figure(const std::string &name) 
     return found == figures.end() ? nullptr : &found->second;
 }
 
-void SummaryReporter::printTimeRow(const char *title, const std::string &benchmark, const char *counter) const
+void SummaryReporter::printTimeRow(const char *title, const std::string &benchmark, const char *counter,
+                                   const char *left, const char *right) const
 {
-    const Figure *floor = figure(sideName(benchmark, "floor"));
-    const Figure *quiz = figure(sideName(benchmark, "quiz"));
+    const Figure *floor = figure(sideName(benchmark, left));
+    const Figure *quiz = figure(sideName(benchmark, right));
     if (!floor || !quiz)
         return;
     const double floorMs = counter ? floor->counters.at(counter) : floor->milliseconds;
@@ -91,6 +92,27 @@ void SummaryReporter::printSummary() const
     printTimeRow("session, fresh process", "session", nullptr);
     printMemoryRow();
     printVerdicts();
+    printBridgeRows();
+}
+
+// The same quiz on X with accessibility off, its bridge left to the toolkit and started on; where the
+// toolkit follows a screen reader turned on later, the application leaves the bridge alone and the
+// two sides differ by noise alone.
+void SummaryReporter::printBridgeRows() const
+{
+    const Figure *toolkit = figure("bridge/toolkit");
+    const Figure *startedOn = figure("bridge/started_on");
+    if (!toolkit || !startedOn)
+        return;
+    std::printf("\n%-34s %13s %13s %9s\n", "on X, accessibility off", "toolkit's", "started on", "ratio");
+    printTimeRow("start to first frame", "bridge", "start_to_frame_ms", "toolkit", "started_on");
+    printTimeRow("session", "bridge", nullptr, "toolkit", "started_on");
+    printTimeRow("processor time, whole process", "bridge", "cpu_ms", "toolkit", "started_on");
+    std::printf("%-34s %9.2f MiB %9.2f MiB %+7.2f MiB\n", "peak RSS after the first frame",
+                toolkit->counters.at("peak_rss_MiB"), startedOn->counters.at("peak_rss_MiB"),
+                startedOn->counters.at("peak_rss_MiB") - toolkit->counters.at("peak_rss_MiB"));
+    std::printf("%-34s %13.2f %13.2f\n", "share of starts with the bridge on", toolkit->counters.at("bridge_on"),
+                startedOn->counters.at("bridge_on"));
 }
 
 // The start-up that a user waits for runs from the application object to the first frame.

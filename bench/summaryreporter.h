@@ -27,8 +27,10 @@ private:
     };
 
     const Figure *figure(const std::string &name) const;
-    void printTimeRow(const char *title, const std::string &benchmark, const char *counter) const;
+    void printTimeRow(const char *title, const std::string &benchmark, const char *counter, const char *left = "floor",
+                      const char *right = "quiz") const;
     void printMemoryRow() const;
+    void printBridgeRows() const;
     void printVerdicts() const;
 
     std::map<std::string, Figure> figures;

@@ -23,12 +23,29 @@
 
 namespace {
 
+#ifdef QUIZ_STARTS_BRIDGE_ON
+// The toolkit's own switch, which a user may have set already; the bridge then joins the accessibility
+// bus whether or not a screen reader runs, as Qt 5's already does where the bus is named on the root
+// window.
+void startBridgeOn()
+{
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+#endif
+
 // What only counts before the application object exists. The form places its widgets in pixels
 // but sizes its fonts in points, so on a scaled desktop the pixels must scale too or the texts
-// outgrow their boxes; and the style keeps the toolkit's light palette, which is only light before
-// the desktop's platform theme is loaded.
-int &beforeTheApplication(int &argc)
+// outgrow their boxes; the style keeps the toolkit's light palette, which is only light before
+// the desktop's platform theme is loaded; and the accessibility bridge reads its switch as it starts.
+int &beforeTheApplication(int &argc, QuizApplication::BridgeStart bridgeStart)
 {
+#ifdef QUIZ_STARTS_BRIDGE_ON
+    if (bridgeStart == QuizApplication::BridgeStart::ForLateScreenReaders)
+        startBridgeOn();
+#else
+    Q_UNUSED(bridgeStart)
+#endif
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -69,8 +86,8 @@ void holdEarlyBridgeActivation(QCoreApplication *application)
 
 }
 
-QuizApplication::QuizApplication(int &argc, char **argv)
-    : QApplication(beforeTheApplication(argc), argv)
+QuizApplication::QuizApplication(int &argc, char **argv, BridgeStart bridgeStart)
+    : QApplication(beforeTheApplication(argc, bridgeStart), argv)
 {
 #ifdef Q_OS_WASM
     if (!useBundledFonts())

@@ -5,12 +5,15 @@
 """What a blind student hears: a whole session of the quiz played by keyboard under Orca, the screen reader of
 a Debian desktop, with Orca's speech read back from speech-dispatcher.
 
-usage: test_screen_reader.py QUIZ_PROGRAM QT_VERSION PATH
+usage: test_screen_reader.py QUIZ_PROGRAM QT_VERSION PATH [late]
 
 QT_VERSION is the toolkit's version the program was built with; PATH is the way the accessibility bus
-is found, root-window or session-bus (quiztest.accessibilitybus). It runs in a D-Bus session of its
-own, on an X server of its own, and presses the keys at a person's pace: Orca 48 keeps speaking a
-description for up to two seconds and drops a change of it once the focus has moved on.
+is found, root-window or session-bus (quiztest.accessibilitybus). With late, accessibility is off as
+the quiz starts and Orca is started a few seconds after it, as by a student who switches the screen
+reader on once the quiz is open; Orca then reads the window it finds with the focus. It runs in a
+D-Bus session of its own, on an X server of its own, and presses the keys at a person's pace: Orca 48
+keeps speaking a description for up to two seconds and drops a change of it once the focus has moved
+on.
 """
 
 import time
@@ -25,6 +28,8 @@ from quiztest.xserver import XServer
 
 PROGRAM = None
 PATH = None
+LATE = False
+ORCA_AFTER_S = 3
 # Whether the toolkit's AT-SPI bridge sends the text of a changed description, which Orca then speaks
 # for the focused widget: Qt 6.8 does; Qt 5.15 and 6.4 send the widget in its place, and Orca drops it.
 SENDS_DESCRIPTION_TEXT = False
@@ -153,28 +158,42 @@ def orca_version():
 class ScreenReaderTest(unittest.TestCase):
 
     def test_a_keyboard_session_is_spoken(self):
-        with XServer(dpi=96) as server, AccessibilityBus(server, PATH), ScreenReader(server) as reader:
-            since = reader.speech.mark()
-            with QuizWindow(server, [PROGRAM], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1") as quiz:
-                quiz.focus()
-                pace = DescriptionPace()
-                for step, keys, words in session():
-                    if keys:
-                        pace.wait_to_describe(words)
-                        since = reader.speech.mark()
-                        quiz.press_only(*keys, delay_ms=KEY_DELAY_MS)
-                    heard = reader.speech.wait_for(words, since, what=step)
-                    pace.note_heard(words)
-                    print("%s: %s" % (step, " / ".join(heard)), flush=True)
-                quiz.press_only("space")
-                self.assertEqual(quiz.wait_for_exit(), 0, "ЗАКРИТИ did not end the quiz cleanly")
+        with XServer(dpi=96) as server, AccessibilityBus(server, PATH) as bus:
+            if LATE:
+                bus.turn_off()
+                with QuizWindow(server, [PROGRAM]) as quiz:
+                    quiz.focus()
+                    time.sleep(ORCA_AFTER_S)
+                    with ScreenReader(server) as reader:
+                        self.play_session(quiz, reader, 0)
+                return
+            with ScreenReader(server) as reader:
+                since = reader.speech.mark()
+                with QuizWindow(server, [PROGRAM], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1") as quiz:
+                    quiz.focus()
+                    self.play_session(quiz, reader, since)
+
+    def play_session(self, quiz, reader, since):
+        """Plays the session from what Orca has said since the mark since, and ends the quiz."""
+        pace = DescriptionPace()
+        for step, keys, words in session():
+            if keys:
+                pace.wait_to_describe(words)
+                since = reader.speech.mark()
+                quiz.press_only(*keys, delay_ms=KEY_DELAY_MS)
+            heard = reader.speech.wait_for(words, since, what=step)
+            pace.note_heard(words)
+            print("%s: %s" % (step, " / ".join(heard)), flush=True)
+        quiz.press_only("space")
+        self.assertEqual(quiz.wait_for_exit(), 0, "ЗАКРИТИ did not end the quiz cleanly")
 
 
 if __name__ == "__main__":
     given = x11test.arguments(__doc__, 1)
-    if len(given) != 3 or given[2] not in PATHS:
+    if len(given) not in (3, 4) or given[2] not in PATHS or given[3:] not in ([], ["late"]):
         raise SystemExit(__doc__)
-    PROGRAM, qt_version, PATH = given
+    PROGRAM, qt_version, PATH = given[:3]
+    LATE = len(given) == 4
     SENDS_DESCRIPTION_TEXT = tuple(int(part) for part in qt_version.split(".")[:2]) >= (6, 8)
     if orca_version() >= 48:
         BUTTON = "button"

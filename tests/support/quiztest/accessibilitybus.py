@@ -36,6 +36,8 @@ REGISTRY = "org.a11y.atspi.Registry"
 REGISTRY_DAEMON = "/usr/libexec/at-spi2-registryd"
 BUS_CONFIGURATION = "/usr/share/defaults/at-spi2/accessibility.conf"
 ADDRESS_DELAY_MS = 500
+# What a desktop switches on with its screen reader.
+STATUS = ("IsEnabled", "ScreenReaderEnabled")
 
 
 def _dbus_call(bus, destination, path, method, *arguments):
@@ -124,11 +126,26 @@ class AccessibilityBus(Running):
 
     def turn_on(self):
         """Turns accessibility on, as a desktop's settings do, for programs that ask the launcher."""
-        _dbus_call("--session", LAUNCHER, "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                   "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true")
-        if _dbus_call("--session", LAUNCHER, "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
-                      "string:org.a11y.Status", "string:IsEnabled").split()[-1] != "true":
-            raise AssertionError("the launcher did not keep accessibility turned on")
+        self._set_status(["IsEnabled"], True)
+
+    def turn_on_for_screen_reader(self):
+        """Turns accessibility on as a desktop does when its screen reader is switched on."""
+        self._set_status(STATUS, True)
+
+    def turn_off(self):
+        """Turns accessibility off, as a desktop without a screen reader has it: the launcher keeps its
+        state in the desktop's settings, which a run before may have left on."""
+        self._set_status(STATUS, False)
+
+    def _set_status(self, names, on):
+        # dbus-send waits for each reply: the launcher ignores a Set whose sender does not wait for it.
+        value = "true" if on else "false"
+        for name in names:
+            _dbus_call("--session", LAUNCHER, "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                       "string:org.a11y.Status", "string:" + name, "variant:boolean:" + value)
+            if _dbus_call("--session", LAUNCHER, "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
+                          "string:org.a11y.Status", "string:" + name).split()[-1] != value:
+                raise AssertionError("the launcher did not keep %s %s" % (name, value))
 
     def _start_late_launcher(self):
         bus = _spawn(["dbus-daemon", "--nofork", "--print-address=1", "--config-file=" + BUS_CONFIGURATION],

@@ -41,8 +41,12 @@ def main(address, delay_ms):
     def get_property(connection, sender, path, interface, name):
         return GLib.Variant("b", status[name])
 
+    # As the launcher does, it tells of each change: a toolkit that follows accessibility being turned
+    # on learns of it so.
     def set_property(connection, sender, path, interface, name, value):
         status[name] = value.get_boolean()
+        connection.emit_signal(None, path, "org.freedesktop.DBus.Properties", "PropertiesChanged",
+                               GLib.Variant("(sa{sv}as)", (interface, {name: value}, [])))
         return True
 
     def register(connection, name):
