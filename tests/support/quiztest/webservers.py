@@ -1,0 +1,178 @@
+# SPDX-FileCopyrightText: 2026 Legal Statistics Quiz contributors
+#
+# SPDX-License-Identifier: MIT
+
+"""Debian's nginx, Apache and Caddy serving the site on a loopback port with the parts the build writes
+for them, each as docs/browser.md takes them in: at / or under a sub-path, with a pid, logs and
+temporary files of its own in a folder that goes with it."""
+
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+
+from .waiting import wait_until
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class WebServer:
+    """One server; prefix is where the site is, "/" or a sub-path such as "/quiz/"."""
+
+    name = None
+
+    def __init__(self, site, setups, prefix="/"):
+        self.site, self.setups, self.prefix = site, setups, prefix
+        self.folder = tempfile.mkdtemp(prefix="quiz-%s-" % self.name)
+        self.port = free_port()
+        self.url = "http://127.0.0.1:%d%s" % (self.port, prefix)
+        config = os.path.join(self.folder, "server.conf")
+        with open(config, "w") as f:
+            f.write(self.config())
+        self.log = open(os.path.join(self.folder, "output.log"), "wb")
+        self.process = subprocess.Popen(self.command(config), stdin=subprocess.DEVNULL, stdout=self.log,
+                                        stderr=subprocess.STDOUT, env=self.environment())
+        wait_until(self.listening, "%s listening on port %d" % (self.name, self.port), 30, 0.05)
+
+    @property
+    def sub_path(self):
+        """The prefix without its last slash, or "" at /."""
+        return self.prefix.rstrip("/")
+
+    def environment(self):
+        return dict(os.environ)
+
+    def listening(self):
+        if self.process.poll() is not None:
+            raise RuntimeError("%s ended with status %d: %s" % (self.name, self.process.returncode, self.output()))
+        try:
+            socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
+            return True
+        except OSError:
+            return False
+
+    def output(self):
+        self.log.flush()
+        with open(self.log.name, errors="replace") as f:
+            return f.read()[-4000:]
+
+    def close(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class Nginx(WebServer):
+    """nginx as Debian's nginx.conf sets it up (its modules, its types, gzip on), the site in a location."""
+
+    name = "nginx"
+
+    def config(self):
+        temp = os.path.join(self.folder, "temp")
+        os.makedirs(temp)
+        if self.sub_path:
+            place = "location %s {\n    alias %s;\n" % (self.sub_path, self.site)
+        else:
+            place = "location / {\n    root %s;\n" % self.site
+        user = "user root root;\n" if os.geteuid() == 0 else ""
+        return f"""include /etc/nginx/modules-enabled/*.conf;
+{user}daemon off;
+master_process off;
+worker_processes 1;
+pid {self.folder}/nginx.pid;
+error_log {self.folder}/error.log;
+events {{ worker_connections 256; }}
+http {{
+    include /etc/nginx/mime.types;
+    default_type application/octet-stream;
+    gzip on;
+    access_log off;
+    client_body_temp_path {temp}/body;
+    proxy_temp_path {temp}/proxy;
+    fastcgi_temp_path {temp}/fastcgi;
+    uwsgi_temp_path {temp}/uwsgi;
+    scgi_temp_path {temp}/scgi;
+    server {{
+        listen 127.0.0.1:{self.port};
+        {place}        include {self.setups}/nginx.conf;
+        }}
+    }}
+}}
+"""
+
+    def command(self, config):
+        # Debian's modules-enabled names each module from nginx's own prefix.
+        return ["nginx", "-p", "/usr/share/nginx/", "-e", os.path.join(self.folder, "error.log"), "-c", config]
+
+
+class Apache(WebServer):
+    """Apache 2.4 with Debian's modules and their settings as Debian enables them, the site in a
+    <Directory>, named by an Alias under a sub-path."""
+
+    name = "apache"
+    MODULES = ("mpm_event", "authz_core", "alias", "dir", "mime", "env", "setenvif", "filter", "deflate", "headers",
+               "rewrite")
+
+    def config(self):
+        modules = "".join("Include /etc/apache2/mods-available/%s.load\n" % m for m in self.MODULES)
+        settings = "".join("IncludeOptional /etc/apache2/mods-available/%s.conf\n" % m for m in self.MODULES)
+        place = ("Alias %s %s\n" % (self.sub_path, self.site)) if self.sub_path else "DocumentRoot %s\n" % self.site
+        user = "User www-data\nGroup www-data\n" if os.geteuid() == 0 else ""
+        return f"""ServerRoot /etc/apache2
+ServerName 127.0.0.1
+DefaultRuntimeDir {self.folder}
+PidFile {self.folder}/apache.pid
+ErrorLog {self.folder}/error.log
+Mutex file:{self.folder} default
+{user}Listen 127.0.0.1:{self.port}
+{modules}{settings}<Directory />
+    AllowOverride None
+    Require all denied
+</Directory>
+{place}<Directory {self.site}>
+    Include {self.setups}/apache.conf
+</Directory>
+"""
+
+    def command(self, config):
+        return ["apache2", "-f", config, "-DFOREGROUND"]
+
+
+class Caddy(WebServer):
+    """Caddy 2 on plain http, the site imported at / or inside a handle_path under a sub-path."""
+
+    name = "caddy"
+
+    def config(self):
+        if self.sub_path:
+            place = (f"redir {self.sub_path} {self.prefix} permanent\n"
+                     f"handle_path {self.prefix}* {{\n    root * {self.site}\n    import {self.setups}/caddy.conf\n}}\n")
+        else:
+            place = f"root * {self.site}\nimport {self.setups}/caddy.conf\n"
+        return f"""{{
+    admin off
+    auto_https off
+    skip_install_trust
+}}
+http://127.0.0.1:{self.port} {{
+{place}}}
+"""
+
+    def environment(self):
+        return dict(os.environ, HOME=self.folder, XDG_DATA_HOME=self.folder, XDG_CONFIG_HOME=self.folder)
+
+    def command(self, config):
+        return ["caddy", "run", "--adapter", "caddyfile", "--config", config]
+
+
+SERVERS = (Nginx, Apache, Caddy)
