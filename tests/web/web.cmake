@@ -15,6 +15,11 @@ add_test(NAME browser_engines
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_engines.py ${QUIZ_WEB_SITE_DIR})
 set_tests_properties(browser_engines PROPERTIES LABELS web TIMEOUT 600
                      ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
+# A new build reaching the next visit, and a start that fails told to the student.
+add_test(NAME browser_visits
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_visits.py ${QUIZ_WEB_SITE_DIR})
+set_tests_properties(browser_visits PROPERTIES LABELS web TIMEOUT 300
+                     ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
 # Debian's nginx, Apache and Caddy serving the site with what the build writes for them.
 add_test(NAME web_servers
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_servers.py ${QUIZ_WEB_SITE_DIR}
