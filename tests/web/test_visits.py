@@ -143,18 +143,20 @@ class VisitsTest(unittest.TestCase):
 
         for name, content in second_build().items():
             self.copy.write(name, content)
+        since_update = len(server.answers)
         updated = self.visit(server)
         print("\nbytes sent: first visit %d, repeat %d, after a new build %d" % (first[1], repeat[1], updated[1]))
         self.assertEqual(["2"], updated[0], "the visit after a new build ran the old program")
         self.assertTrue(self.chromium.evaluate("document.documentElement.outerHTML.includes(%r)" % SECOND_PAGE),
                         "the visit after a new build showed the old page")
-        self.assertEqual(1, updated[2].count("/" + PROGRAM), "the new program downloaded other than once")
         self.assertLess(repeat[1], first[1] / 100)
         self.assertLess(updated[1], first[1] * 1.05)
 
         copy_name = re.search(r"'(legal-statistics-quiz-[0-9a-f]+)'", second_build()["sw.js"].decode()).group(1)
         wait_until(lambda: self.chromium.evaluate("caches.keys()") == [copy_name], "the new build's copy alone",
                    30, 0.2)
+        self.assertEqual(1, [path for path, code in server.answers[since_update:] if code == 200].count("/" + PROGRAM),
+                         "the new program downloaded other than once, by the page and the new worker")
         self.chromium.send("Network.clearBrowserCache")
         server.close()
         self.chromium.throttle(offline=True)
