@@ -167,11 +167,14 @@ class VisitsTest(unittest.TestCase):
 
     def assert_told_within_time(self, url):
         self.chromium.navigate(url)
-        shown = wait_until(lambda: (lambda s: s if s.startswith("Не вдалося") else None)(
-            self.chromium.evaluate(SHOWN_AT_WINDOW) or ""), "the word that the test did not start", LONGEST_FAILURE, 0.2)
+        shown = wait_until(self.failure_shown, "the word that the test did not start", LONGEST_FAILURE, 0.2)
         self.assertIn(FAILED_TO_START, " ".join(shown.split()))
         self.assertNotRegex(shown, "[A-Za-z]", "the cause is the console's, not the student's")
         self.assertFalse(self.chromium.evaluate(STARTED))
+
+    def failure_shown(self):
+        shown = self.chromium.evaluate(SHOWN_AT_WINDOW) or ""
+        return shown if shown.startswith("Не вдалося") else None
 
     def test_failure_to_start_is_told_in_ukrainian(self):
         policy = re.search(r'http-equiv="Content-Security-Policy"\s+content="([^"]+)"', read("index.html").decode())

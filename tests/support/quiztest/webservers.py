@@ -84,9 +84,8 @@ class Nginx(WebServer):
             place = "location %s {\n    alias %s;\n" % (self.sub_path, self.site)
         else:
             place = "location / {\n    root %s;\n" % self.site
-        user = "user root root;\n" if os.geteuid() == 0 else ""
         return f"""include /etc/nginx/modules-enabled/*.conf;
-{user}daemon off;
+daemon off;
 master_process off;
 worker_processes 1;
 pid {self.folder}/nginx.pid;
@@ -156,7 +155,8 @@ class Caddy(WebServer):
     def config(self):
         if self.sub_path:
             place = (f"redir {self.sub_path} {self.prefix} permanent\n"
-                     f"handle_path {self.prefix}* {{\n    root * {self.site}\n    import {self.setups}/caddy.conf\n}}\n")
+                     f"handle_path {self.prefix}* {{\n"
+                     f"    root * {self.site}\n    import {self.setups}/caddy.conf\n}}\n")
         else:
             place = f"root * {self.site}\nimport {self.setups}/caddy.conf\n"
         return f"""{{
