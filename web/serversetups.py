@@ -65,7 +65,8 @@ charset utf-8;
 charset_types {" ".join(TYPES[e] for e in TEXT)};
 index index.html;
 absolute_redirect off;
-# The .br or .gz copy beside each file, to the browsers that take it (libnginx-mod-http-brotli-static).
+# The .br or .gz copy beside each file, to the browsers that take it (libnginx-mod-http-brotli-static),
+# rather than the packing on the fly that Debian's nginx.conf turns on.
 gzip off;
 gzip_static on;
 brotli_static on;
