@@ -194,6 +194,7 @@ class VisitsTest(unittest.TestCase):
         self.chromium.send("Network.enable")
         for name, break_it, headers, query, scripted in cases:
             with self.subTest(name):
+                self.chromium.send("Network.setBlockedURLs", {"urls": []})
                 self.copy.remove()
                 self.copy = SiteCopy()
                 break_it()
@@ -202,7 +203,6 @@ class VisitsTest(unittest.TestCase):
                 errors = self.chromium.page_errors()
                 if scripted:
                     self.assertTrue(any("The quiz could not start" in e for e in errors), errors)
-                self.chromium.send("Network.setBlockedURLs", {"urls": []})
 
 
 def main():
