@@ -4,7 +4,8 @@
 
 """The site served by Debian's nginx, Apache and Caddy with the parts the build writes for them, at / and
 under a sub-path: each file's headers and body for every encoding, revalidation, and a session played to
-its count in Chromium under each server, and in Firefox under nginx.
+its count, with the service worker in control of the site's folder, in Chromium under each server, and in
+Firefox under nginx.
 
 Usage: test_servers.py SITE_DIR SETUPS_DIR
 """
@@ -20,7 +21,7 @@ import unittest
 from quiztest.browser import Chromium
 from quiztest.firefox import Firefox
 from quiztest.quizfacts import KEY_ROWS
-from quiztest.webquiz import RECORD_SESSION_EVENTS, SESSION_EVENTS, Quiz
+from quiztest.webquiz import RECORD_SESSION_EVENTS, SESSION_EVENTS, WORKER_IN_CONTROL, Quiz
 from quiztest.webservers import SERVERS, Nginx
 
 SITE = None
@@ -141,6 +142,7 @@ class ServersTest(unittest.TestCase):
         quiz = Quiz(browser, server.url)
         quiz.play(KEY_ROWS)
         self.assertEqual("10", quiz.count())
+        self.assertEqual(server.url, browser.evaluate(WORKER_IN_CONTROL), "no worker keeps the site for offline use")
         self.assertEqual([], [e for e in browser.evaluate(SESSION_EVENTS) if e[0] == "securitypolicyviolation"])
         self.assertEqual([], browser.page_errors())
 

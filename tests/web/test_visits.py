@@ -22,7 +22,7 @@ import brotli
 from quiztest.browser import Chromium, SiteServer
 from quiztest.quizfacts import KEY_ROWS
 from quiztest.waiting import wait_until
-from quiztest.webquiz import SCREEN, STARTED, Quiz
+from quiztest.webquiz import SCREEN, STARTED, WORKER_IN_CONTROL, Quiz
 
 SITE = None
 PROGRAM = "legal-statistics-quiz.wasm"
@@ -42,9 +42,6 @@ RECORD_PROGRAMS = (
     "  };"
     "}")
 SECOND_PAGE = "<!-- the second build -->"
-WORKER_IN_CONTROL = (
-    "navigator.serviceWorker.ready.then(() => new Promise(done => navigator.serviceWorker.controller ? done(true)"
-    " : navigator.serviceWorker.addEventListener('controllerchange', () => done(true))))")
 # Where the page's own script can still run and where it cannot, the student reads the same.
 FAILED_TO_START = "Не вдалося запустити тест. Скажіть учителеві, що тест не запустився, і назвіть браузер"
 LONGEST_FAILURE = 20
@@ -136,7 +133,7 @@ class VisitsTest(unittest.TestCase):
         server = self.serve()
         first = self.visit(server)
         self.assertEqual([""], first[0])
-        self.assertTrue(self.chromium.evaluate(WORKER_IN_CONTROL))
+        self.assertEqual(server.url, self.chromium.evaluate(WORKER_IN_CONTROL))
         repeat = self.visit(server)
         self.assertEqual([""], repeat[0])
         self.assertNotIn("/" + PROGRAM, repeat[2], "the program downloaded again on a repeat visit")
