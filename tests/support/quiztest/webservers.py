@@ -125,8 +125,13 @@ class Apache(WebServer):
     def config(self):
         modules = "".join("Include /etc/apache2/mods-available/%s.load\n" % m for m in self.MODULES)
         settings = "".join("IncludeOptional /etc/apache2/mods-available/%s.conf\n" % m for m in self.MODULES)
+        user = ""
+        if os.geteuid() == 0:
+            # Apache serves nothing as root, and its user may not reach into root's folders.
+            user = "User www-data\nGroup www-data\n"
+            os.chmod(self.folder, 0o755)
+            self.site = shutil.copytree(self.site, os.path.join(self.folder, "site"))
         place = ("Alias %s %s\n" % (self.sub_path, self.site)) if self.sub_path else "DocumentRoot %s\n" % self.site
-        user = "User www-data\nGroup www-data\n" if os.geteuid() == 0 else ""
         return f"""ServerRoot /etc/apache2
 ServerName 127.0.0.1
 DefaultRuntimeDir {self.folder}
