@@ -73,7 +73,8 @@ class WebServer:
 
 
 class Nginx(WebServer):
-    """nginx as Debian's nginx.conf sets it up (its modules, its types, gzip on), the site in a location."""
+    """nginx as Debian's nginx.conf sets it up (its modules, its types, gzip on), the site in a location,
+    beside one for scripts and pictures such as a server may have, which the site's must overrule."""
 
     name = "nginx"
 
@@ -81,9 +82,9 @@ class Nginx(WebServer):
         temp = os.path.join(self.folder, "temp")
         os.makedirs(temp)
         if self.sub_path:
-            place = "location %s {\n    alias %s;\n" % (self.sub_path, self.site)
+            place = "location ^~ %s {\n    alias %s;\n" % (self.sub_path, self.site)
         else:
-            place = "location / {\n    root %s;\n" % self.site
+            place = "location ^~ / {\n    root %s;\n" % self.site
         return f"""include /etc/nginx/modules-enabled/*.conf;
 daemon off;
 master_process off;
@@ -103,6 +104,9 @@ http {{
     scgi_temp_path {temp}/scgi;
     server {{
         listen 127.0.0.1:{self.port};
+        location ~* \.(js|png)$ {{
+            expires 30d;
+        }}
         {place}        include {self.setups}/nginx.conf;
         }}
     }}
