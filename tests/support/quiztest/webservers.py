@@ -21,6 +21,27 @@ def free_port():
         return s.getsockname()[1]
 
 
+def listening_ports(pid):
+    """The TCP ports the process listens on: its sockets in the kernel's table of those listening, so that a
+    port another program took is not taken for the server's."""
+    sockets = set()
+    for fd in os.listdir("/proc/%d/fd" % pid):
+        try:
+            target = os.readlink("/proc/%d/fd/%s" % (pid, fd))
+        except OSError:
+            continue
+        if target.startswith("socket:["):
+            sockets.add(target[len("socket:["):-1])
+    ports = set()
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        with open(table) as f:
+            for line in f.readlines()[1:]:
+                fields = line.split()
+                if fields[3] == "0A" and fields[9] in sockets:
+                    ports.add(int(fields[1].rsplit(":", 1)[1], 16))
+    return ports
+
+
 class WebServer:
     """One server; prefix is where the site is, "/" or a sub-path such as "/quiz/"."""
 
@@ -29,15 +50,34 @@ class WebServer:
     def __init__(self, site, setups, prefix="/"):
         self.site, self.setups, self.prefix = site, setups, prefix
         self.folder = tempfile.mkdtemp(prefix="quiz-%s-" % self.name)
-        self.port = free_port()
-        self.url = "http://127.0.0.1:%d%s" % (self.port, prefix)
-        config = os.path.join(self.folder, "server.conf")
-        with open(config, "w") as f:
-            f.write(self.config())
         self.log = open(os.path.join(self.folder, "output.log"), "wb")
-        self.process = subprocess.Popen(self.command(config), stdin=subprocess.DEVNULL, stdout=self.log,
-                                        stderr=subprocess.STDOUT, env=self.environment())
-        wait_until(self.listening, "%s listening on port %d" % (self.name, self.port), 30, 0.05)
+        self.process = None
+        try:
+            self.prepare()
+            self.start()
+        except BaseException:
+            self.close()
+            raise
+
+    def start(self):
+        """Starts the server on a free port; another test may take that port first, so up to three times."""
+        for attempt in range(3):
+            self.port = free_port()
+            self.url = "http://127.0.0.1:%d%s" % (self.port, self.prefix)
+            config = os.path.join(self.folder, "server.conf")
+            with open(config, "w") as f:
+                f.write(self.config())
+            self.process = subprocess.Popen(self.command(config), stdin=subprocess.DEVNULL, stdout=self.log,
+                                            stderr=subprocess.STDOUT, env=self.environment())
+            try:
+                wait_until(self.listening, "%s listening on port %d" % (self.name, self.port), 30, 0.05)
+                return
+            except RuntimeError:
+                if attempt == 2:
+                    raise
+
+    def prepare(self):
+        """What the server needs in its folder before it starts."""
 
     @property
     def sub_path(self):
@@ -50,11 +90,7 @@ class WebServer:
     def listening(self):
         if self.process.poll() is not None:
             raise RuntimeError("%s ended with status %d: %s" % (self.name, self.process.returncode, self.output()))
-        try:
-            socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
-            return True
-        except OSError:
-            return False
+        return self.port in listening_ports(self.process.pid)
 
     def output(self):
         self.log.flush()
@@ -62,12 +98,13 @@ class WebServer:
             return f.read()[-4000:]
 
     def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
         self.log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
 
@@ -78,9 +115,11 @@ class Nginx(WebServer):
 
     name = "nginx"
 
+    def prepare(self):
+        os.makedirs(os.path.join(self.folder, "temp"))
+
     def config(self):
         temp = os.path.join(self.folder, "temp")
-        os.makedirs(temp)
         if self.sub_path:
             place = "location ^~ %s {\n    alias %s;\n" % (self.sub_path, self.site)
         else:
@@ -126,15 +165,16 @@ class Apache(WebServer):
     MODULES = ("mpm_event", "authz_core", "alias", "dir", "mime", "env", "setenvif", "filter", "deflate", "headers",
                "rewrite")
 
+    def prepare(self):
+        if os.geteuid() == 0:
+            # Apache serves nothing as root, and its user may not reach into root's folders.
+            os.chmod(self.folder, 0o755)
+            self.site = shutil.copytree(self.site, os.path.join(self.folder, "site"))
+
     def config(self):
         modules = "".join("Include /etc/apache2/mods-available/%s.load\n" % m for m in self.MODULES)
         settings = "".join("IncludeOptional /etc/apache2/mods-available/%s.conf\n" % m for m in self.MODULES)
-        user = ""
-        if os.geteuid() == 0:
-            # Apache serves nothing as root, and its user may not reach into root's folders.
-            user = "User www-data\nGroup www-data\n"
-            os.chmod(self.folder, 0o755)
-            self.site = shutil.copytree(self.site, os.path.join(self.folder, "site"))
+        user = "User www-data\nGroup www-data\n" if os.geteuid() == 0 else ""
         place = ("Alias %s %s\n" % (self.sub_path, self.site)) if self.sub_path else "DocumentRoot %s\n" % self.site
         return f"""ServerRoot /etc/apache2
 ServerName 127.0.0.1
