@@ -50,6 +50,8 @@ set(QUIZ_WEB_SCORM_TOOLS "" CACHE PATH "The folder scripts/web-scorm.sh prints")
 if(NOT EXISTS "${QUIZ_WEB_SCORM_TOOLS}/schemas/imscp_rootv1p1p2.xsd")
     message(FATAL_ERROR "Set QUIZ_WEB_SCORM_TOOLS to the folder scripts/web-scorm.sh prints")
 endif()
+# What nginx, Apache and Caddy need to serve the site, beside it rather than served with it.
+set(QUIZ_WEB_SERVERS_DIR ${PROJECT_BINARY_DIR}/servers CACHE PATH "Where the build writes the web servers' set-ups")
 set(QUIZ_WEB_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/screenshots CACHE PATH
     "Where the browser test leaves its pictures of the pages")
 set(quiz_site_sources
@@ -60,6 +62,7 @@ set(quiz_site_sources
     ${PROJECT_SOURCE_DIR}/web/imsmanifest.xml.in
     ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest.in
     ${PROJECT_SOURCE_DIR}/web/pinscripts.py
+    ${PROJECT_SOURCE_DIR}/web/serversetups.py
     ${PROJECT_SOURCE_DIR}/web/sw.js.in)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site.stamp
     COMMAND ${CMAKE_COMMAND}
@@ -67,6 +70,7 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site.stamp
             -DPROGRAM_DIR=${PROJECT_BINARY_DIR}
             -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DSCORM_DIR=${QUIZ_WEB_SCORM_DIR}
+            -DSERVERS_DIR=${QUIZ_WEB_SERVERS_DIR}
             -DSCORM_SCHEMAS=${QUIZ_WEB_SCORM_TOOLS}/schemas
             -DAPP_ID=${QUIZ_APP_ID}
             -DVERSION=${PROJECT_VERSION}

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # Run by the build (cmake -P) once the program is linked: writes the static site into SITE_DIR from the
-# program in PROGRAM_DIR, the page's template in SOURCE_DIR/web and the facts Web.cmake hands over, and
-# the same quiz as a SCORM 1.2 package for learning platforms into SCORM_DIR.
+# program in PROGRAM_DIR, the page's template in SOURCE_DIR/web and the facts Web.cmake hands over, what
+# web servers need to serve it into SERVERS_DIR, and the same quiz as a SCORM 1.2 package for learning
+# platforms into SCORM_DIR.
 
 # A server with static compression sends these copies to the browsers that take them.
 function(pack file)
@@ -70,6 +71,9 @@ foreach(file ${site_files} sw.js)
         pack(${file})
     endif()
 endforeach()
+
+file(REMOVE_RECURSE ${SERVERS_DIR})
+execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/web/serversetups.py ${SITE_DIR} ${SERVERS_DIR} COMMAND_ERROR_IS_FATAL ANY)
 
 # The package: the site's page without the app's links, beside the files it shares with the site, the
 # manifest that lists them all, and the schemas the manifest names, as the format wants them inside.

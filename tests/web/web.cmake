@@ -2,9 +2,10 @@
 #
 # SPDX-License-Identifier: MIT
 
-# The browser build's tests: the site played in headless Chromium, and in Firefox and WebKitGTK, what it
-# weighs, Lighthouse's audit, and how long a slow phone waits for its first frame, on the site and in the
-# learning platforms' package (a measurement, alone so that nothing else slows it).
+# The browser build's tests: the site played in headless Chromium, and in Firefox and WebKitGTK, under
+# real web servers, what it weighs, Lighthouse's audit, and how long a slow phone waits for its first
+# frame, on the site and in the learning platforms' package (a measurement, alone so that nothing else
+# slows it).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME browser
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_browser.py ${QUIZ_WEB_SITE_DIR}
@@ -14,6 +15,17 @@ set_tests_properties(browser PROPERTIES LABELS web TIMEOUT 900
 add_test(NAME browser_engines
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_engines.py ${QUIZ_WEB_SITE_DIR})
 set_tests_properties(browser_engines PROPERTIES LABELS web TIMEOUT 600
+                     ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
+# A new build reaching the next visit, and a start that fails told to the student.
+add_test(NAME browser_visits
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_visits.py ${QUIZ_WEB_SITE_DIR})
+set_tests_properties(browser_visits PROPERTIES LABELS web TIMEOUT 300
+                     ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
+# Debian's nginx, Apache and Caddy serving the site with what the build writes for them.
+add_test(NAME web_servers
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_servers.py ${QUIZ_WEB_SITE_DIR}
+                 ${QUIZ_WEB_SERVERS_DIR})
+set_tests_properties(web_servers PROPERTIES LABELS web TIMEOUT 300
                      ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support)
 add_test(NAME site_size
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/test_site_size.py ${QUIZ_WEB_SITE_DIR})

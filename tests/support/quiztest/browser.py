@@ -16,6 +16,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import urllib.parse
 import urllib.request
 
 import PIL.Image
@@ -27,16 +28,20 @@ from .waiting import wait_until
 
 class SiteServer:
     """Serves a folder on 127.0.0.1 as a static web server with static compression would: the brotli or
-    gzip copy beside a file where there is one and the browser takes it. Remembers every answer."""
+    gzip copy beside a file where there is one and the browser takes it, each to be revalidated before use
+    (Cache-Control: no-cache). Remembers every answer, and counts the bytes of their bodies in body_bytes."""
 
-    def __init__(self, root, slow=None, encodings=("br", "gzip"), types=None, gzip_marked=False):
+    def __init__(self, root, slow=None, encodings=("br", "gzip"), page_headers=None, types=None, gzip_marked=False):
         """slow names files to send at so many bytes a second, each as a link that slow would, counting in
-        sent what has gone out of each: [bytes sent, bytes in all]; encodings are the copies it sends; types
-        the Content-Type of files by their last extension, where it differs from a common server's; with
-        gzip_marked a .gz file goes out as gzip's encoding of what it packs, as Apache's AddEncoding sends it."""
+        sent what has gone out of each: [bytes sent, bytes in all]; encodings are the copies it sends;
+        page_headers are sent with the page alone; types the Content-Type of files by their last extension,
+        where it differs from a common server's; with gzip_marked a .gz file goes out as gzip's encoding of
+        what it packs, as Apache's AddEncoding sends it."""
         answers = self.answers = []
         slow = slow or {}
         sent = self.sent = {}
+        page_headers = page_headers or {}
+        delivered = self._delivered = [0]
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
@@ -73,7 +78,15 @@ class SiteServer:
                 self.end_headers()
                 return body
 
+            def end_headers(self):
+                self.send_header("Cache-Control", "no-cache")
+                if urllib.parse.urlsplit(self.path).path.endswith(("/", "/index.html")):
+                    for name, value in page_headers.items():
+                        self.send_header(name, value)
+                super().end_headers()
+
             def copyfile(self, source, outputfile):
+                delivered[0] += os.fstat(source.fileno()).st_size
                 rate = slow.get(self.path.rsplit("/", 1)[-1])
                 if not rate:
                     return super().copyfile(source, outputfile)
@@ -100,6 +113,10 @@ class SiteServer:
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+
+    @property
+    def body_bytes(self):
+        return self._delivered[0]
 
     def close(self):
         self.httpd.shutdown()

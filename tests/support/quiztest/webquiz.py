@@ -54,6 +54,11 @@ SHOWN_OVER_WINDOW = (
     " const status = document.getElementById('status');"
     " return status.contains(top) ? status.textContent : null; })()" % SCREEN)
 ANNOUNCED = "document.getElementById('announcement').textContent"
+# Once the page's service worker controls it: the scope the worker serves.
+WORKER_IN_CONTROL = (
+    "navigator.serviceWorker.ready.then(registration => new Promise(done => navigator.serviceWorker.controller"
+    " ? done(registration.scope)"
+    " : navigator.serviceWorker.addEventListener('controllerchange', () => done(registration.scope))))")
 # Whether the notice to turn the phone is what shows at every point of a grid over the screen, its edges
 # included.
 NOTICE_COVERS_SCREEN = (
