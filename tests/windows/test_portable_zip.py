@@ -24,7 +24,6 @@ import unittest
 from quiztest import colourschemes, quizsession
 from quiztest.quizfacts import TITLE
 from quiztest.quizlayout import HEIGHT, NEXT, QUESTION_BOX, WIDTH
-from quiztest.quizwindow import QuizWindow
 from quiztest.xserver import XServer
 import test_real_window as real_window
 import test_visible_state as visible_state
@@ -178,14 +177,12 @@ class WineWindowTest(real_window.RealWindowTest):
     def test_title(self):
         with self.quiz() as quiz:
             self.assertEqual(window_title(quiz), TITLE)
-            quiz.close_by_window_manager()
-            self.assertEqual(quiz.wait_for_exit(), 0)
+            self.assertEqual(quiz.close(), 0)
 
     def test_title_bar_shows_the_programs_icon(self):
         with self.quiz() as quiz:
             alike, opaque = title_bar_icon_likeness(quiz, self.program)
-            quiz.close_by_window_manager()
-            self.assertEqual(quiz.wait_for_exit(), 0)
+            self.assertEqual(quiz.close(), 0)
         self.assertGreaterEqual(alike, 0.9 * opaque, "%d of the icon's %d opaque pixels shown in the title bar"
                                 % (alike, opaque))
 
@@ -219,12 +216,11 @@ class ScaledWineWindowTest(unittest.TestCase):
         cls.server.__exit__(None, None, None)
 
     def test_window_is_one_and_a_half_times_as_large(self):
-        with QuizWindow(self.server, [WINE, self.program], **wine_environment(self.prefix, self.server)) as quiz:
+        with WineQuizWindow(self.server, [WINE, self.program], **wine_environment(self.prefix, self.server)) as quiz:
             for size, layout in zip(quiz.size, (WIDTH, HEIGHT)):
                 self.assertAlmostEqual(size, 1.5 * layout, delta=1)
             quiz.click(NEXT, where=QUESTION_BOX)
-            quiz.close_by_window_manager()
-            self.assertEqual(quiz.wait_for_exit(), 0, "WM_DELETE_WINDOW ended the program with a failure")
+            self.assertEqual(quiz.close(), 0, "the scaled window did not end cleanly")
 
     def test_whole_session(self):
         status = quizsession.click_through([WINE, self.program, *ARGUMENTS], self.server,
@@ -246,8 +242,7 @@ class ColourSchemeWineTest(visible_state.VisibleStateChecks, unittest.TestCase):
                 pictures = visible_state.Pictures(quiz)
                 self.assertEveryTextReadable(pictures, 1, scheme=name)
                 self.assertEveryChangeStandsOut(pictures, 1, scheme=name)
-                quiz.close_by_window_manager()
-                self.assertEqual(quiz.wait_for_exit(), 0, "under %s the program did not end cleanly" % name)
+                self.assertEqual(quiz.close(), 0, "under %s the program did not end cleanly" % name)
 
 
 GROUPS = {"folder": FolderTest, "window": WineWindowTest, "scaled": ScaledWineWindowTest,
