@@ -68,7 +68,7 @@ class WineQuizWindow(QuizWindow):
     def request_close(self):
         """Whether the toolkit's close reached the window, or the program ended, after up to
         CLOSE_REQUESTS requests CLOSE_WAIT seconds apart."""
-        for _ in range(CLOSE_REQUESTS):
+        for request in range(1, CLOSE_REQUESTS + 1):
             received = self.closes_received()
             super().close_by_window_manager()
             try:
@@ -76,7 +76,8 @@ class WineQuizWindow(QuizWindow):
                            "the toolkit's close", CLOSE_WAIT)
                 return True
             except AssertionError:
-                pass
+                print("close request %d of %d: Wine had not delivered it %d s later"
+                      % (request, CLOSE_REQUESTS, CLOSE_WAIT), file=sys.stderr, flush=True)
         return False
 
     def close_from_keyboard(self):
