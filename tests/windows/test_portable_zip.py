@@ -21,7 +21,7 @@ import sys
 import tempfile
 import unittest
 
-from quiztest import colourschemes, quizsession
+from quiztest import colourschemes
 from quiztest.quizfacts import TITLE
 from quiztest.quizlayout import HEIGHT, NEXT, QUESTION_BOX, WIDTH
 from quiztest.xserver import XServer
@@ -30,7 +30,7 @@ import test_visible_state as visible_state
 import portablezip
 from exeresources import program_icons, version_resource, version_string
 from wine import WINE, make_prefix, wine_environment
-from winewindow import WineQuizWindow, title_bar_icon_likeness, window_title
+from winewindow import WineQuizWindow, click_through, title_bar_icon_likeness, window_title
 
 ARCHIVE = COUNT_REFERENCE = OBJDUMP = None
 PROGRAM = "legal-statistics-quiz.exe"
@@ -191,9 +191,8 @@ class WineWindowTest(real_window.RealWindowTest):
         Ukrainian locale and not in an English one; either way the session is the same."""
         for locale in ("uk_UA.UTF-8", "en_US.UTF-8"):
             with self.subTest(locale=locale):
-                status = quizsession.click_through([WINE, self.program, *ARGUMENTS], self.server,
-                                                   self.environment(LANG=locale, LC_ALL=locale),
-                                                   SESSION_TIMEOUT, SESSION_TIMEOUT)
+                status = click_through([WINE, self.program, *ARGUMENTS], self.server,
+                                       self.environment(LANG=locale, LC_ALL=locale), SESSION_TIMEOUT)
                 self.assertEqual(status, 0)
 
     # Wine passes no QT_* variable on and takes its resolution from the prefix, not the X server:
@@ -223,8 +222,8 @@ class ScaledWineWindowTest(unittest.TestCase):
             self.assertEqual(quiz.close(), 0, "the scaled window did not end cleanly")
 
     def test_whole_session(self):
-        status = quizsession.click_through([WINE, self.program, *ARGUMENTS], self.server,
-                                           wine_environment(self.prefix, self.server), SESSION_TIMEOUT, SESSION_TIMEOUT)
+        status = click_through([WINE, self.program, *ARGUMENTS], self.server,
+                               wine_environment(self.prefix, self.server), SESSION_TIMEOUT)
         self.assertEqual(status, 0)
 
 

@@ -13,6 +13,7 @@ import time
 import unittest
 
 from exeresources import program_icons
+from quiztest import quizsession
 from quiztest.quizwindow import QuizWindow
 from quiztest.screen import near
 from quiztest.waiting import wait_until
@@ -20,8 +21,15 @@ from quiztest.xdotool import xdotool
 
 OPAQUE = 200
 # Wine's trace of the messages a window gets, which the prefix's SpyInclude (make_prefix) narrows to
-# the close.
-TRACE = "-all,trace+message"
+# the close, and its word on a process left without a display driver.
+DIAGNOSTICS = "-all,err+winediag"
+TRACE = DIAGNOSTICS + ",trace+message"
+# A process waits a while for the desktop's own process to start, and where that takes longer, as on
+# a starved machine, goes on without a display driver: the toolkit's every window then fails
+# ("CreateWindowEx failed"). So it went with the desktop's process held stopped for 12 s (2 runs of 2),
+# and not for 9 s (2 of 2). A user would start the program again.
+_NO_DISPLAY_DRIVER = "nodrv_CreateWindow"
+STARTS = 3
 _TRACE_LINE = re.compile(r"^[0-9a-f]+:trace:message:")
 _CLOSE_RECEIVED = re.compile(r"\[0010\] WM_CLOSE (sent|dispatched)")
 # On a busy machine Wine 8's X11 driver now and then never reads a window manager's close request
@@ -111,20 +119,66 @@ class WineQuizWindow(QuizWindow):
             time.sleep(1.5)
 
     def _start(self):
-        # Appended to by Wine's processes, while the test reads it from the start.
-        descriptor, self.errors_path = tempfile.mkstemp(prefix="quiz-wine-", suffix=".log")
-        os.close(descriptor)
-        self.errors = open(self.errors_path, "ab")
-        super()._start()
+        for start in range(1, STARTS + 1):
+            self.errors_path, self.errors = errors_file()
+            try:
+                return super()._start()
+            except AssertionError:
+                if start == STARTS or not lacked_display_driver(self.errors_path):
+                    raise
+            self._stop()
+            self.screen = self.process = None
+            say_started_again(start)
 
     def _stop(self):
         super()._stop()
         if self.errors is not None:
             self.errors.close()
-            with open(self.errors_path, encoding="utf-8", errors="replace") as errors:
-                sys.stderr.writelines(line for line in errors if not _TRACE_LINE.match(line))
-            os.remove(self.errors_path)
+            pass_errors_on(self.errors_path)
             self.errors = None
+
+
+def errors_file():
+    """A file for the standard error of Wine's processes, which they append to while the test reads
+    it from the start: its path, and the file open for them."""
+    descriptor, path = tempfile.mkstemp(prefix="quiz-wine-", suffix=".log")
+    os.close(descriptor)
+    return path, open(path, "ab")
+
+
+def lacked_display_driver(errors_path):
+    with open(errors_path, encoding="utf-8", errors="replace") as errors:
+        return _NO_DISPLAY_DRIVER in errors.read()
+
+
+def say_started_again(start):
+    print("start %d of %d: Wine gave the program no display driver; started again" % (start, STARTS),
+          file=sys.stderr, flush=True)
+
+
+def pass_errors_on(errors_path):
+    """Writes what Wine's processes wrote but the message trace to the test's standard error, and
+    removes the file."""
+    with open(errors_path, encoding="utf-8", errors="replace") as errors:
+        sys.stderr.writelines(line for line in errors if not _TRACE_LINE.match(line))
+    os.remove(errors_path)
+
+
+def click_through(command, server, environment, timeout):
+    """quizsession.click_through under Wine, started again where Wine gave the program no display
+    driver."""
+    for start in range(1, STARTS + 1):
+        errors_path, errors = errors_file()
+        try:
+            with errors:
+                return quizsession.click_through(command, server, dict(environment, WINEDEBUG=DIAGNOSTICS),
+                                                 timeout, timeout, errors)
+        except AssertionError:
+            if start == STARTS or not lacked_display_driver(errors_path):
+                raise
+        finally:
+            pass_errors_on(errors_path)
+        say_started_again(start)
 
 
 def window_title(quiz):
