@@ -242,8 +242,7 @@ class InstallerUnderWineTest(unittest.TestCase):
         with WineQuizWindow(self.server, [WINE, program], **wine_environment(self.prefix, self.server)) as quiz:
             self.assertEqual(window_title(quiz), TITLE)
             alike, opaque = title_bar_icon_likeness(quiz, host_path(self.prefix, program))
-            quiz.close_by_window_manager()
-            self.assertEqual(quiz.wait_for_exit(), 0)
+            self.assertEqual(quiz.close(), 0)
         self.assertGreaterEqual(alike, 0.9 * opaque, "%d of the icon's %d opaque pixels shown in the title bar"
                                 % (alike, opaque))
 

@@ -21,17 +21,16 @@ import sys
 import tempfile
 import unittest
 
-from quiztest import colourschemes, quizsession
+from quiztest import colourschemes
 from quiztest.quizfacts import TITLE
 from quiztest.quizlayout import HEIGHT, NEXT, QUESTION_BOX, WIDTH
-from quiztest.quizwindow import QuizWindow
 from quiztest.xserver import XServer
 import test_real_window as real_window
 import test_visible_state as visible_state
 import portablezip
 from exeresources import program_icons, version_resource, version_string
 from wine import WINE, make_prefix, wine_environment
-from winewindow import WineQuizWindow, title_bar_icon_likeness, window_title
+from winewindow import WineQuizWindow, click_through, title_bar_icon_likeness, window_title
 
 ARCHIVE = COUNT_REFERENCE = OBJDUMP = None
 PROGRAM = "legal-statistics-quiz.exe"
@@ -178,14 +177,12 @@ class WineWindowTest(real_window.RealWindowTest):
     def test_title(self):
         with self.quiz() as quiz:
             self.assertEqual(window_title(quiz), TITLE)
-            quiz.close_by_window_manager()
-            self.assertEqual(quiz.wait_for_exit(), 0)
+            self.assertEqual(quiz.close(), 0)
 
     def test_title_bar_shows_the_programs_icon(self):
         with self.quiz() as quiz:
             alike, opaque = title_bar_icon_likeness(quiz, self.program)
-            quiz.close_by_window_manager()
-            self.assertEqual(quiz.wait_for_exit(), 0)
+            self.assertEqual(quiz.close(), 0)
         self.assertGreaterEqual(alike, 0.9 * opaque, "%d of the icon's %d opaque pixels shown in the title bar"
                                 % (alike, opaque))
 
@@ -194,9 +191,8 @@ class WineWindowTest(real_window.RealWindowTest):
         Ukrainian locale and not in an English one; either way the session is the same."""
         for locale in ("uk_UA.UTF-8", "en_US.UTF-8"):
             with self.subTest(locale=locale):
-                status = quizsession.click_through([WINE, self.program, *ARGUMENTS], self.server,
-                                                   self.environment(LANG=locale, LC_ALL=locale),
-                                                   SESSION_TIMEOUT, SESSION_TIMEOUT)
+                status = click_through([WINE, self.program, *ARGUMENTS], self.server,
+                                       self.environment(LANG=locale, LC_ALL=locale), SESSION_TIMEOUT)
                 self.assertEqual(status, 0)
 
     # Wine passes no QT_* variable on and takes its resolution from the prefix, not the X server:
@@ -219,16 +215,15 @@ class ScaledWineWindowTest(unittest.TestCase):
         cls.server.__exit__(None, None, None)
 
     def test_window_is_one_and_a_half_times_as_large(self):
-        with QuizWindow(self.server, [WINE, self.program], **wine_environment(self.prefix, self.server)) as quiz:
+        with WineQuizWindow(self.server, [WINE, self.program], **wine_environment(self.prefix, self.server)) as quiz:
             for size, layout in zip(quiz.size, (WIDTH, HEIGHT)):
                 self.assertAlmostEqual(size, 1.5 * layout, delta=1)
             quiz.click(NEXT, where=QUESTION_BOX)
-            quiz.close_by_window_manager()
-            self.assertEqual(quiz.wait_for_exit(), 0, "WM_DELETE_WINDOW ended the program with a failure")
+            self.assertEqual(quiz.close(), 0, "the scaled window did not end cleanly")
 
     def test_whole_session(self):
-        status = quizsession.click_through([WINE, self.program, *ARGUMENTS], self.server,
-                                           wine_environment(self.prefix, self.server), SESSION_TIMEOUT, SESSION_TIMEOUT)
+        status = click_through([WINE, self.program, *ARGUMENTS], self.server,
+                               wine_environment(self.prefix, self.server), SESSION_TIMEOUT)
         self.assertEqual(status, 0)
 
 
@@ -246,8 +241,7 @@ class ColourSchemeWineTest(visible_state.VisibleStateChecks, unittest.TestCase):
                 pictures = visible_state.Pictures(quiz)
                 self.assertEveryTextReadable(pictures, 1, scheme=name)
                 self.assertEveryChangeStandsOut(pictures, 1, scheme=name)
-                quiz.close_by_window_manager()
-                self.assertEqual(quiz.wait_for_exit(), 0, "under %s the program did not end cleanly" % name)
+                self.assertEqual(quiz.close(), 0, "under %s the program did not end cleanly" % name)
 
 
 GROUPS = {"folder": FolderTest, "window": WineWindowTest, "scaled": ScaledWineWindowTest,

@@ -95,7 +95,9 @@ def make_prefix(prefix, dpi, variables=(), managed=True, colours=None):
         subprocess.run(["wineboot", "--init"], env=wine_environment(prefix, server), stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300, check=True)
         wait_for_wineserver(prefix, server)
-        settings = [(r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", str(dpi))]
+        settings = [(r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", str(dpi)),
+                    # Where a test traces a window's messages, only the close (winewindow).
+                    (r"HKCU\Software\Wine\Debug", "SpyInclude", "REG_SZ", "WM_CLOSE")]
         settings += [(r"HKCU\Environment", name, "REG_SZ", value) for name, value in variables]
         settings += [(r"HKCU\Control Panel\Colors", name, "REG_SZ", " ".join(str(channel) for channel in colour))
                      for name, colour in (colours or {}).items()]

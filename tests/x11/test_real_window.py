@@ -118,8 +118,7 @@ class RealWindowTest(unittest.TestCase):
     def reference_count(self, count):
         with self.reference(count) as reference:
             picture = reference.picture().crop(*COUNT_BOX)
-            reference.close_by_window_manager()
-            self.assertEqual(reference.wait_for_exit(), 0, "the reference for %d did not end cleanly" % count)
+            self.assertEqual(reference.close(), 0, "the reference for %d did not end cleanly" % count)
         return picture
 
     def test_answers_navigation_score_and_close(self):

@@ -33,12 +33,14 @@ def click_all(server, window, points, timeout):
     xdotool(server, *chain, timeout=timeout)
 
 
-def click_through(command, server, environment, startup_timeout, exit_timeout):
-    """Starts command, answers every question, finishes, closes and returns the exit status.
+def click_through(command, server, environment, startup_timeout, exit_timeout, errors=None):
+    """Starts command, answers every question, finishes, closes and returns the exit status; the
+    program's standard error goes to errors where given.
 
     The X server queues the clicks in order and the toolkit handles them in order, so each
     click meets the page that the clicks before it left, however slowly the program runs."""
-    process = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL, preexec_fn=die_with_parent)
+    process = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL, stderr=errors,
+                               preexec_fn=die_with_parent)
     try:
         window = find_window(server, process, timeout=startup_timeout)
         click_all(server, window, session_clicks(), exit_timeout)

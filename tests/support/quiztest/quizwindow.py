@@ -31,6 +31,8 @@ class QuizWindow(Running):
         self.origin = (0, 0)
         self.size = (0, 0)
         self.last_picture = None
+        # Where the program's standard error goes; None leaves it the test's.
+        self.errors = None
 
     @property
     def scale(self):
@@ -108,6 +110,12 @@ class QuizWindow(Running):
     def close_by_window_manager(self):
         ask_to_close(self.screen.display, self.screen.display.create_resource_object("window", self.window))
 
+    def close(self):
+        """Closes the window as a user would, by its title bar's close control, and returns the
+        program's exit status, for a test that needs the program ended."""
+        self.close_by_window_manager()
+        return self.wait_for_exit()
+
     def wait_for_exit(self, timeout=15):
         """Waits for the program to end and for its window to leave the screen, so that the next
         window a test shows in its place is not judged by what this one left there."""
@@ -163,7 +171,7 @@ class QuizWindow(Running):
 
     def _start(self):
         self.process = subprocess.Popen(self.command, env=self.server.environment(**self.environment),
-                                        stdin=subprocess.DEVNULL, preexec_fn=die_with_parent)
+                                        stdin=subprocess.DEVNULL, stderr=self.errors, preexec_fn=die_with_parent)
         self.screen = Screen(self.server.display)
         self.window = find_window(self.server, self.process)
         self.origin, self.size = window_geometry(self.server, self.window)
