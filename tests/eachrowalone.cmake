@@ -4,9 +4,10 @@
 
 # Runs every row of the QtTest executable TEST in a fresh process of its own and fails if any row fails.
 # With UNDER_WINE, a row that Wine itself fails, as it now and then does on a busy machine, is run again
-# two seconds later, up to three times in all: one whose process ends badly having printed nothing, so
+# two seconds later, up to four times in all: one whose process ends badly having printed nothing, so
 # that the test never began, and one that passes every check and then dies of a signal on its way out.
-# Such deaths came two and three rows in a row, the first retry straight after dying too. A crash of the
+# Such deaths came two and three rows in a row, the first retry straight after dying too; on two cores
+# beside two busy loops, 31 in 20 runs of the Windows lane, two of them twice in a row. A crash of the
 # program itself is no signal: Wine catches it as Windows' exception and reports it, and the row fails.
 execute_process(COMMAND ${TEST} -datatags OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -25,10 +26,10 @@ foreach(line IN LISTS lines)
         set(selector "${selector}:${CMAKE_MATCH_3}")
     endif()
     math(EXPR count "${count} + 1")
-    foreach(attempt RANGE 1 3)
+    foreach(attempt RANGE 1 4)
         execute_process(COMMAND ${TEST} "${selector}" OUTPUT_VARIABLE output ERROR_VARIABLE output
                         RESULT_VARIABLE status)
-        if(NOT UNDER_WINE OR attempt EQUAL 3)
+        if(NOT UNDER_WINE OR attempt EQUAL 4)
             break()
         elseif(NOT status EQUAL 0 AND output STREQUAL "")
             message("${selector} ended with ${status} before printing anything; run again")
