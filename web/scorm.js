@@ -94,8 +94,8 @@
   }
 
   // Whether the platform took the call: it answers the string "true", or the boolean in some run-times.
-  // A call refused or thrown is said in the console, and by quiet() alone there; otherwise the student
-  // is told that the result was not kept.
+  // A call refused or thrown is said in the console; unless quiet, the student is told too that the
+  // result was not kept.
   function attempt(name, argument, value, quiet) {
     let thrown = null;
     try {

@@ -17,7 +17,9 @@ import unittest
 
 from quiztest.browser import Chromium
 from quiztest.firefox import Firefox
-from quiztest.scormplatform import CONTENT, FRAME_ELEMENT, PageInFrame, Platform, calls, held
+from quiztest.quizfacts import score
+from quiztest.scormplatform import (CONTENT, FRAME_ELEMENT, PageInFrame, Platform, calls, held, score_and_status,
+                                    wait_for_call)
 from quiztest.waiting import wait_until
 from quiztest.webkit import WebKit
 from quiztest.quizlayout import radio_box
@@ -82,10 +84,6 @@ def moodle_grade(browser):
     attempt's score.raw as points out of 100, whatever its score.max says."""
     raw = held(browser, "cmi.core.score.raw")
     return None if raw == "" else min(100.0, float(raw))
-
-
-def right_answers(plan):
-    return sum(1 for row, key in zip(plan, KEY) if row == key)
 
 
 # Sessions played to ЗАКРИТИ: name, the platform's options, the answer plan, and the status it gets.
@@ -204,7 +202,7 @@ class PlatformTest(unittest.TestCase):
     def play_graded(self, browser, names):
         for name in names:
             options, plan, status = GRADED[name]
-            count = right_answers(plan)
+            count = score(plan)
             with self.subTest(session=name):
                 begun = time.monotonic()
                 quiz, frame = self.launch(browser, **options)
@@ -212,14 +210,14 @@ class PlatformTest(unittest.TestCase):
                 quiz.play(plan)
                 if count in READABLE_COUNTS:
                     self.assertEqual(str(count), quiz.count())
-                wait_until(lambda: ["LMSCommit", "", "true"] in calls(browser), "the commit", 10)
+                wait_for_call(browser, ["LMSCommit", "", "true"], "the commit")
                 self.assertEqual(["0", "100"], [held(browser, "cmi.core.score." + e) for e in ("min", "max")])
                 self.assertEqual(10 * count, moodle_grade(browser))
                 self.assertEqual(status, held(browser, "cmi.core.lesson_status"))
                 self.assert_answers_held(browser, plan)
                 self.assertEqual("", held(browser, "cmi.core.exit"), "the attempt is left to be resumed")
                 quiz.click(BUTTON_CLOSE)
-                wait_until(lambda: ["LMSFinish", "", "true"] in calls(browser), "the finish", 10)
+                wait_for_call(browser, ["LMSFinish", "", "true"], "the finish")
                 elapsed = time.monotonic() - begun
                 self.assertIn("Тест закрито", frame.evaluate("document.getElementById('status').textContent"))
                 # Held against the pass mark again at the end, as Moodle does, the status stands.
@@ -240,7 +238,7 @@ class PlatformTest(unittest.TestCase):
         browser.evaluate("%s.src = 'about:blank'" % FRAME_ELEMENT)
         wait_until(lambda: any(c[0] == "LMSFinish" for c in calls(browser)), "the finish as the student leaves", 10)
         self.assert_calls(browser, started_calls() + finished_calls("incomplete"))
-        self.assertEqual(["", "incomplete"], [held(browser, "cmi.core.score.raw"), held(browser, "cmi.core.lesson_status")])
+        self.assertEqual(["", "incomplete"], score_and_status(browser))
         self.assertEqual([], browser.page_errors())
 
     def asks_to_turn_an_upright_frame(self, browser):
@@ -284,25 +282,23 @@ class PlatformTest(unittest.TestCase):
             with self.subTest(session="pass mark %r" % hands):
                 quiz, frame = self.launch(chromium, hands=hands)
                 quiz.play(NONE_MARKED)
-                wait_until(lambda: ["LMSCommit", "", "true"] in calls(chromium), "the commit", 10)
-                self.assertEqual(["0", "completed"], [held(chromium, "cmi.core.score.raw"),
-                                                      held(chromium, "cmi.core.lesson_status")])
+                wait_for_call(chromium, ["LMSCommit", "", "true"], "the commit")
+                self.assertEqual(["0", "completed"], score_and_status(chromium))
                 self.assertEqual([], chromium.page_errors())
         with self.subTest(session="a platform that refuses the count"):
             quiz, frame = self.launch(chromium, refuse="cmi.core.score.raw")
             quiz.play(KEY)
-            wait_until(lambda: ["LMSCommit", "", "true"] in calls(chromium), "the commit", 10)
+            wait_for_call(chromium, ["LMSCommit", "", "true"], "the commit")
             quiz.click(BUTTON_CLOSE)
-            wait_until(lambda: ["LMSFinish", "", "true"] in calls(chromium), "the finish", 10)
+            wait_for_call(chromium, ["LMSFinish", "", "true"], "the finish")
             self.assertIn(["LMSSetValue", "cmi.core.score.raw", "100", "false"], calls(chromium))
-            self.assertEqual(["", "completed"], [held(chromium, "cmi.core.score.raw"),
-                                                 held(chromium, "cmi.core.lesson_status")])
+            self.assertEqual(["", "completed"], score_and_status(chromium))
             self.assert_notice_shown_once(frame)
             self.assert_errors_name_the_platform(chromium, "cmi.core.score.raw", "101", "General Exception")
         with self.subTest(session="a platform that throws on the commit"):
             quiz, frame = self.launch(chromium, throws="LMSCommit")
             quiz.play(KEY)
-            wait_until(lambda: ["LMSCommit", "", "threw"] in calls(chromium), "the commit", 10)
+            wait_for_call(chromium, ["LMSCommit", "", "threw"], "the commit")
             self.assertEqual(KEY_COUNT, quiz.count())
             self.assert_notice_shown_once(frame)
             self.assert_errors_name_the_platform(chromium, "LMSCommit", "the platform lost its session")
@@ -318,14 +314,13 @@ class PlatformTest(unittest.TestCase):
             opened = self.launch_window(chromium)
             quiz = Quiz(opened)
             quiz.play(KEY)
-            wait_until(lambda: ["LMSCommit", "", "true"] in calls(chromium), "the commit", 10)
+            wait_for_call(chromium, ["LMSCommit", "", "true"], "the commit")
             quiz.click(BUTTON_CLOSE)
-            wait_until(lambda: ["LMSFinish", "", "true"] in calls(chromium), "the finish", 10)
+            wait_for_call(chromium, ["LMSFinish", "", "true"], "the finish")
             opened.shut()
             self.assert_calls(chromium, recorded_calls("", "100", "completed", answer_calls(KEY))
                               + finished_calls("completed"))
-            self.assertEqual(["100", "completed"], [held(chromium, "cmi.core.score.raw"),
-                                                    held(chromium, "cmi.core.lesson_status")])
+            self.assertEqual(["100", "completed"], score_and_status(chromium))
         with self.subTest(session="in a window of its own, closed after three pages"):
             opened = self.launch_window(chromium)
             quiz = Quiz(opened)
@@ -343,7 +338,7 @@ class PlatformTest(unittest.TestCase):
             content = self.platform.with_mastery_score_in_manifest(70)
             quiz, frame = self.recorded_to_the_commit(chromium, SEVEN_RIGHT, content=content, manifest=1)
             quiz.click(BUTTON_CLOSE)
-            wait_until(lambda: ["LMSFinish", "", "true"] in calls(chromium), "the finish", 10)
+            wait_for_call(chromium, ["LMSFinish", "", "true"], "the finish")
             self.assert_calls(chromium, recorded_calls("70", "70", "passed", answer_calls(SEVEN_RIGHT))
                               + finished_calls("passed"))
             self.assertEqual([70.0, "passed"], [moodle_grade(chromium), held(chromium, "cmi.core.lesson_status")])
@@ -354,24 +349,23 @@ class PlatformTest(unittest.TestCase):
             self.addCleanup(platform.close)
             quiz, frame = self.launch(chromium, platform)
             quiz.play(KEY)
-            wait_until(lambda: ["LMSCommit", "", "true"] in calls(chromium), "the commit", 10)
+            wait_for_call(chromium, ["LMSCommit", "", "true"], "the commit")
             self.assertIn(("/" + CONTENT + PACKED_PROGRAM, 200), platform.server.answers)
             # Unpacked by the browser, not by the page.
             self.assertEqual(True, frame.evaluate(
                 "(() => { const e = window.performance.getEntriesByType('resource').find(r => r.name.endsWith('/%s'));"
                 " return e.decodedBodySize > e.encodedBodySize; })()" % PACKED_PROGRAM))
-            self.assertEqual(["100", "completed"], [held(chromium, "cmi.core.score.raw"),
-                                                    held(chromium, "cmi.core.lesson_status")])
+            self.assertEqual(["100", "completed"], score_and_status(chromium))
             self.assertEqual([], chromium.page_errors())
 
     def recorded_to_the_commit(self, browser, plan, **options):
         quiz, frame = self.launch(browser, **options)
         quiz.play(plan)
-        wait_until(lambda: ["LMSCommit", "", "true"] in calls(browser), "the commit", 10)
+        wait_for_call(browser, ["LMSCommit", "", "true"], "the commit")
         return quiz, frame
 
     def assert_score_kept_quietly(self, browser, frame, percent, status):
-        self.assertEqual([percent, status], [held(browser, "cmi.core.score.raw"), held(browser, "cmi.core.lesson_status")])
+        self.assertEqual([percent, status], score_and_status(browser))
         self.assert_no_notice(frame)
         self.assertEqual([], browser.page_errors())
 
@@ -403,8 +397,7 @@ class PlatformTest(unittest.TestCase):
             self.assertEqual(True, chromium.evaluate("window.platformEnded"))
             self.assert_calls(chromium, recorded_calls("70", "70", "passed", answer_calls(SEVEN_RIGHT))
                               + [["LMSGetValue", "cmi.core.lesson_status", ""]])
-            self.assertEqual(["70", "passed"], [held(chromium, "cmi.core.score.raw"),
-                                                held(chromium, "cmi.core.lesson_status")])
+            self.assertEqual(["70", "passed"], score_and_status(chromium))
             self.assertEqual([], chromium.page_errors())
 
     def play_long_sessions(self, chromium):
@@ -415,7 +408,7 @@ class PlatformTest(unittest.TestCase):
             quiz, frame = self.recorded_to_the_commit(chromium, KEY)
             time.sleep(RESULTS_PAUSE)
             quiz.click(BUTTON_CLOSE)
-            wait_until(lambda: ["LMSFinish", "", "true"] in calls(chromium), "the finish", 10)
+            wait_for_call(chromium, ["LMSFinish", "", "true"], "the finish")
             elapsed = time.monotonic() - begun
             at_results, at_end = self.assert_calls(chromium, recorded_calls("", "100", "completed", answer_calls(KEY))
                                                    + finished_calls("completed"), elapsed)
@@ -427,7 +420,7 @@ class PlatformTest(unittest.TestCase):
             chromium.evaluate("window.quizClockAhead = %d" % CLOCK_AHEAD)
             quiz.play(MIXED)
             quiz.click(BUTTON_CLOSE)
-            wait_until(lambda: ["LMSFinish", "", "true"] in calls(chromium), "the finish", 10)
+            wait_for_call(chromium, ["LMSFinish", "", "true"], "the finish")
             elapsed = time.monotonic() - begun
             times = self.assert_calls(chromium, recorded_calls("", "10", "completed", answer_calls(MIXED))
                                       + finished_calls("completed"), CLOCK_AHEAD + elapsed)

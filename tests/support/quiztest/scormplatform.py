@@ -14,6 +14,7 @@ import urllib.parse
 import zipfile
 
 from .browser import SiteServer
+from .waiting import wait_until
 
 PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scormplatform.html")
 # Where a platform unpacks a package: a folder of its own, deep under the platform's address.
@@ -64,6 +65,16 @@ class Platform:
 def calls(browser):
     """Every call the package's page made on the platform's API, as [name, arguments..., answer]."""
     return json.loads(browser.evaluate("JSON.stringify(window.calls)"))
+
+
+def wait_for_call(browser, call, what):
+    """Waits until the package's page has made the call, [name, arguments..., answer]."""
+    wait_until(lambda: call in calls(browser), what, 10)
+
+
+def score_and_status(browser):
+    """The score and the status the run-time holds, as it would send them to the grade book."""
+    return [held(browser, "cmi.core.score.raw"), held(browser, "cmi.core.lesson_status")]
 
 
 def held(browser, element):

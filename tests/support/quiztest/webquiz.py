@@ -7,7 +7,7 @@ count on its results page read from the pixels."""
 
 import json
 
-from .quizfacts import KEY_ROWS, OPTIONS, QUESTIONS
+from .quizfacts import KEY_ROWS, OPTIONS, QUESTIONS, score
 from .quizlayout import (BACK, CLOSE, COUNT_BOX, FINISH, HEIGHT, NEXT, OUT_OF_TEN_BOX, QUESTION_BOX, WIDTH,
                          WINDOW_COLOUR, button_box, centre, radio_box)
 from .waiting import wait_until
@@ -28,7 +28,7 @@ ANSWER_PLANS = {
 def finished_detail(plan):
     """What the page hears of a session played by plan once its results page shows: the count, out of how
     many, and each question's marked row (None for none) beside the key's."""
-    return {"score": sum(1 for row, key in zip(plan, KEY_ROWS) if row == key), "maximum": QUESTIONS,
+    return {"score": score(plan), "maximum": QUESTIONS,
             "answers": [{"marked": row, "right": key} for row, key in zip(plan, KEY_ROWS)]}
 
 
