@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 
 from .waiting import wait_until
+from .xserver import terminate
 
 
 def free_port():
@@ -98,13 +99,8 @@ class WebServer:
             return f.read()[-4000:]
 
     def close(self):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=15)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        if self.process:
+            terminate(self.process, 15)
         self.log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
 
